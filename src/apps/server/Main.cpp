@@ -1,0 +1,46 @@
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+#include <signal.h>
+
+#include "server/host/ServerHost.h"
+
+namespace {
+
+void Print(const std::string& line) {
+  fmt::print("{}\n", line);
+  std::fflush(stdout);
+}
+
+// Threads inherit the mask, so this comes before any is started.
+sigset_t BlockStopSignals() {
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGTERM);
+  sigaddset(&signals, SIGINT);
+  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+  return signals;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  zd::ServerOptions options{.relayPort = zd::kDefaultRelayPort, .log = Print};
+  CLI::App app("The servers of Zandrift");
+  app.option_defaults()->always_capture_default();
+  app.add_option("--bind", options.bindAddress, "The address to listen on; 0.0.0.0 for all");
+  app.add_option("--relay-port", options.relayPort, "The relay's UDP port; 0 for any free one");
+  CLI11_PARSE(app, argc, argv);
+
+  const sigset_t stopSignals = BlockStopSignals();
+  const auto started = zd::ServerHost::Start(options);
+  if (const auto* error = std::get_if<std::string>(&started)) {
+    fmt::print(stderr, "{}\n", *error);
+    return 1;
+  }
+  const zd::Endpoint& relay = std::get<zd::ServerHost>(started).RelayAddress();
+  Print(fmt::format("Relay listening on {}:{}", relay.host, relay.port));
+
+  int signal = 0;
+  sigwait(&stopSignals, &signal);
+  Print("Stopping");
+}
