@@ -59,6 +59,7 @@ class Component : public Tracked {
   Timers timers;
 
  private:
+  friend class Client;
   friend class Object;
   friend class Scene;
   friend class Scheduler;
