@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/math/Color.h"
+#include "platform/scene/System.h"
+
+namespace zd {
+
+/// A sky and the light that it sheds. The default is a clear day.
+struct Sky {
+  Color zenith = Rgb(0x3f8fe8);
+  Color horizon = Rgb(0xc4e6fa);  ///< Also the colour of the fog.
+  Color sunDisc = Rgb(0xfffbe0);  ///< Drawn where the sun shines from; `kClear` for none.
+  Color clouds = kWhite;          ///< `kClear` for none.
+  float stars = 0;                ///< Their brightness, 0 to 1.
+  Color ambientAbove = {0.58f, 0.63f, 0.74f};
+  Color ambientBelow = {0.52f, 0.50f, 0.48f};
+};
+
+/// A client's sky, ambient light and fog. Every scene starts with the defaults.
+class Environment final : public System {
+ public:
+  void Run(Phase phase) override {
+    if (phase == Phase::SceneUnloaded) *this = {};
+  }
+
+  Sky sky;
+  float ambientIntensity = 1;
+  /// Fog begins at this share of the camera's far plane and is complete at the plane, so that nothing pops in.
+  float fogStart = 0.35f;
+};
+
+}  // namespace zd

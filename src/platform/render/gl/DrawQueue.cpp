@@ -1,0 +1,94 @@
+#include "platform/render/gl/DrawQueue.h"
+
+#include "platform/scene/Scene.h"
+
+namespace zd {
+namespace {
+
+/// Solid things are drawn from near to far in a few broad bands: enough to hide what is behind them early, while
+/// most copies of a mesh still meet.
+float DistanceBand(float distance) { return distance < 25 ? 0 : distance < 70 ? 1 : distance < 200 ? 2 : 3; }
+constexpr float kLateBand = 4;
+
+/// Of the sphere about the mesh's bounds.
+float RadiusOf(const Mesh& mesh, Vec3 scale) { return glm::length(mesh.bounds.Size() * scale) / 2; }
+
+}  // namespace
+
+void DrawQueue::AddRenderers() {
+  view_.scene.ForEach<MeshRenderer>([this](const MeshRenderer& renderer) {
+    if (!renderer.IsRunning()) return;
+    const int layer = renderer.Self().Layer();
+    AddAt(renderer.Self(), layer, renderer.mesh, renderer);
+    for (const MeshRenderer::Limb& limb : renderer.limbs) {
+      if (limb.joint) AddAt(*limb.joint, layer, limb.mesh, renderer);
+    }
+  });
+}
+
+void DrawQueue::AddAt(const Object& object, int layer, const MeshRef& mesh, const MeshRenderer& renderer) {
+  if (!mesh || mesh->indices.empty()) return;
+  const Vec3 centre = object.TransformPoint(mesh->bounds.Center());
+  const float radius = RadiusOf(*mesh, object.Scale());
+  if (!view_.Sees(centre, radius) && !view_.IsInShadowRegion(centre, radius)) return;
+  if (!view_.Admits(layer, centre, radius)) return;
+  Add(mesh, object.WorldMatrix(), renderer.materials, renderer.castsShadow ? Role::Caster : Role::Catcher);
+}
+
+void DrawQueue::Add(const MeshRef& mesh, const Mat4& world, std::span<const MaterialRef> materials, Role role) {
+  const Vec3 centre = world * Vec4(mesh->bounds.Center(), 1);
+  const float radius = RadiusOf(*mesh, {glm::length(world[0]), glm::length(world[1]), glm::length(world[2])});
+  const bool shadowed = role != Role::Backdrop && view_.IsInShadowRegion(centre, radius);
+  Mat4 toOffset = world;
+  toOffset[3] -= Vec4(view_.eye, 0);
+  const Placed placed{.mesh = mesh,
+                      .placement = glm::transpose(glm::mat4x3(toOffset)),
+                      .distance = glm::distance(centre, view_.eye),
+                      .visible = view_.Sees(centre, radius),
+                      .casts = shadowed && role == Role::Caster,
+                      .shadowed = shadowed,
+                      .mirrored = glm::determinant(glm::mat3(world)) < 0,
+                      .late = role == Role::Ground || role == Role::Backdrop,
+                      .lamps = role == Role::Backdrop ? 0 : view_.LampsReaching(centre, radius)};
+
+  constexpr Material kDefault;
+  for (std::size_t i = 0; i < mesh->slots.size(); ++i) {
+    AddRange(placed, mesh->slots[i], i < materials.size() && materials[i] ? *materials[i] : kDefault);
+  }
+  for (std::size_t i = mesh->slots.size(); i < materials.size(); ++i) {
+    if (materials[i]) AddRange(placed, {0, static_cast<std::uint32_t>(mesh->indices.size())}, *materials[i]);
+  }
+}
+
+void DrawQueue::AddRange(const Placed& placed, Mesh::Slot range, const Material& material) {
+  const bool solid = material.blend == Material::Blend::Opaque;
+  const bool lit = material.shading != Material::Shading::Unlit;
+  const bool water = material.shading == Material::Shading::Water;
+  const bool casts = placed.casts && solid && material.shading == Material::Shading::Lit;
+  if (range.indexCount == 0 || !(placed.visible || casts)) return;
+
+  Item item{0, {}, &placed.mesh, range, static_cast<std::uint32_t>(instances.size())};
+  instances.push_back({placed.placement, material.color,
+                       Vec4(material.emission.r, material.emission.g, material.emission.b, lit),
+                       Vec3(material.lift, material.fogged, material.blend != Material::Blend::Additive)});
+  item.style.twoSided = material.twoSided || placed.mirrored;
+  if (casts) casters.push_back(item);
+  if (!placed.visible) return;
+
+  item.style.blended = !solid;
+  item.style.throughWalls = !solid && material.showsThroughWalls;
+  item.style.water = water;
+  item.style.shadowed = placed.shadowed && solid && lit && !water;
+  item.style.lamps = solid && lit && !water ? placed.lamps : 0;
+  item.order = !solid ? -placed.distance : placed.late || water ? kLateBand : DistanceBand(placed.distance);
+  (solid ? opaque : blended).push_back(item);
+}
+
+void DrawQueue::Sort() {
+  const auto key = [](const Item& item) {
+    return std::tuple(item.order, item.style, item.mesh->get(), item.range.firstIndex, item.instance);
+  };
+  for (std::vector<Item>* items : {&casters, &opaque, &blended}) std::ranges::sort(*items, {}, key);
+}
+
+}  // namespace zd

@@ -1,0 +1,30 @@
+#include "platform/render/gl/ShadowMap.h"
+
+namespace zd {
+
+ShadowMap::ShadowMap(int size) : size_(size) {
+  glBindTexture(GL_TEXTURE_2D, depths_);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, size, size);
+  SetSmoothSampling();
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depths_, 0);
+}
+
+void ShadowMap::Begin() const {
+  constexpr float kSlopeBias = 1.5f;
+  constexpr float kFixedBias = 4;
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glViewport(0, 0, size_, size_);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(kSlopeBias, kFixedBias);
+}
+
+void ShadowMap::End() const {
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glBindTexture(GL_TEXTURE_2D, depths_);
+}
+
+}  // namespace zd

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "platform/geometry/MeshBuilder.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Environment.h"
+#include "platform/render/Light.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Screen.h"
+#include "platform/render/Terrain.h"
+#include "platform/render/gl/Offscreen.h"
+#include "platform/scene/Client.h"
+
+namespace zd {
+namespace {
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kGreen{0, 1, 0};
+constexpr Color kBlue{0, 0, 1};
+
+/// A grey floor with a red block on it, under a sun that throws the block's shadow to the right.
+class Picture : public testing::Test {
+ protected:
+  Picture() {
+    client.Get<Screen>().size = {320, 180};
+    client.scene.Create("Floor").Add<MeshRenderer>(
+        MeshBuilder().Paint(Rgb(0x909090)).Box({0, -1, 0}, {4000, 2, 4000}).Build());
+  }
+
+  /// The colour that the screen shows at a point of the world.
+  Color At(Vec3 point, const DrawList& overlay = {}) {
+    const Texture picture = offscreen.Capture(client, overlay);
+    const Vec3 pixel = camera.WorldToScreen(point);
+    return picture.At(pixel.x, picture.height - 1 - static_cast<int>(pixel.y)).Unpacked();
+  }
+
+  static constexpr Vec3 kBlockFront{0, 2, -2};
+  static constexpr Vec3 kInShadow{4, 0, 0};
+  static constexpr Vec3 kInSun{-6, 0, 0};
+
+  Offscreen offscreen;
+  Client client;
+  Camera& camera = client.scene.Create("Camera", {0, 9, -20}, Euler(15, 0, 0)).Add<Camera>();
+  Light& sun = client.scene.Create("Sun", Vec3(0), Euler(45, 90, 0)).Add<Light>(Light::Kind::Directional);
+  MeshRenderer& block =
+      client.scene.Create("Block").Add<MeshRenderer>(MeshBuilder().Paint(kRed).Box({0, 2, 0}, Vec3(4)).Build());
+};
+
+TEST_F(Picture, TheSunLightsAndShadowsAndFogMeetsTheSky) {
+  EXPECT_GT(At(kBlockFront).r, 0.4f);
+  EXPECT_LT(At(kBlockFront).g, 0.05f);
+  EXPECT_LT(At(kInShadow).g, At(kInSun).g - 0.15f);
+  const Color horizon = client.Get<Environment>().sky.horizon;
+  EXPECT_NEAR(At({0, 0, 960}).r, horizon.r, 0.1f);
+  EXPECT_NEAR(At({0, 15, 960}).r, horizon.r, 0.1f);
+}
+
+TEST_F(Picture, InTheDarkOnlyLampsShowAnything) {
+  sun.SetEnabled(false);
+  client.Get<Environment>().ambientIntensity = 0;
+  client.scene.Create("Spot", kInSun + kUp * 8.0f, Euler(90, 0, 0)).Add<Light>(Light::Kind::Spot, kGreen, 1, 30);
+  client.scene.Create("Lamp", {9, 2, 0}).Add<Light>(Light::Kind::Point, kBlue, 1, 6);
+  EXPECT_GT(At(kInSun).g, 0.4f);
+  EXPECT_GT(At({9, 0, 0}).b, 0.4f);
+  EXPECT_EQ(At(kInSun + Vec3(0, 0, -6)), kBlack);  // Within the spot's range, outside its cone.
+}
+
+TEST_F(Picture, LayersAreMaskedAndCulledByDistance) {
+  block.Self().SetLayer(3);
+  camera.layerCullDistances[3] = 10;
+  EXPECT_GT(At(kBlockFront).g, 0.3f);
+  camera.cullDistanceMultiplier = 10;
+  EXPECT_LT(At(kBlockFront).g, 0.05f);
+  camera.layerMask = ~(1u << 3);
+  EXPECT_GT(At(kBlockFront).g, 0.3f);
+}
+
+TEST_F(Picture, AnExtraMaterialOverlaysTheWholeMeshAndLimbsFollowTheirJoints) {
+  block.materials = {nullptr, MakeMaterial({.color = kBlack, .emission = kBlue, .blend = Material::Blend::Additive})};
+  block.limbs = {{block.mesh, client.scene.Create("Joint", {-8, 0, 0})}};
+  for (const Vec3 point : {kBlockFront, kBlockFront + Vec3(-8, 0, 0)}) {
+    EXPECT_GT(At(point).r, 0.4f);
+    EXPECT_GT(At(point).b, 0.9f);
+  }
+}
+
+TEST_F(Picture, LinesAndParticlesShowUnlessSomethingHidesThem) {
+  auto& line = client.scene.Create("Line").Add<LineRenderer>();
+  line.positions = {{-10, 1, 3}, {10, 1, 3}};
+  line.width = 1;
+  line.color = kGreen;
+  const ParticleEffect puff{.speed = 0, .startSize = 3, .startColor = kBlue};
+  client.scene.Create("Puff", {8, 6, 0}).Add<ParticleSystem>(puff).Play();
+  EXPECT_EQ(At({-7, 1, 3}), kGreen);
+  EXPECT_LT(At({0, 1, 3}).g, 0.05f);
+  EXPECT_EQ(At({8, 6, 0}), kBlue);
+}
+
+TEST_F(Picture, TerrainShowsItsGroundAndMayHideItsFoliage) {
+  const MeshRef bush = MeshBuilder().Paint(kGreen).Box({8, 2, 3}, Vec3(2)).Build();
+  auto& terrain = client.scene.Create("Terrain").Add<Terrain>(std::make_shared<TerrainLook>(
+      TerrainLook{std::make_shared<Heightfield>(Heightfield{{-50, -50}, 5, 21, 21, std::vector(21 * 21, 0.5f)}),
+                  [](Vec3, Vec3) { return kBlue; },
+                  [&](const Rect& area) { return area.Contains({8, 3}) ? bush : nullptr; }}));
+  EXPECT_GT(At({8, 2, 2}).g, 0.4f);
+  terrain.drawTreesAndFoliage = false;
+  EXPECT_LT(At({8, 2, 2}).g, 0.05f);
+  EXPECT_GT(At({8, 2, 2}).b, 0.4f);
+}
+
+TEST_F(Picture, TheInterfaceShowsWhatASecondCameraSeesTheRightWayUp) {
+  Camera& map = client.scene.Create("Map", {0, 50, -5}, Euler(90, 0, 0)).Add<Camera>();
+  map.orthographic = true;
+  map.orthographicSize = 10;
+  map.target = std::make_shared<Texture>(Texture{64, 64});
+  const Rgba8 white = Pack(kWhite);
+  const DrawList overlay{
+      {{{0, 0}, {0, 0}, white}, {{64, 0}, {1, 0}, white}, {{64, 64}, {1, 1}, white}, {{0, 64}, {0, 1}, white}},
+      {0, 1, 2, 0, 2, 3},
+      {{map.target, {{0, 0}, {64, 56}}, 0, 6}}};
+  const Texture picture = offscreen.Capture(client, overlay);
+  EXPECT_EQ(picture.At(32, 16).g, 0);  // The block, north of the map's centre.
+  EXPECT_GT(picture.At(32, 48).g, 80);
+  EXPECT_EQ(picture.At(32, 60), offscreen.Capture(client).At(32, 60));  // Clipped.
+}
+
+TEST_F(Picture, ClientsAndSmoothedViewsTakeTurns) {
+  const Texture first = offscreen.Capture(client);
+  Client empty;
+  EXPECT_EQ(offscreen.Capture(empty).At(1000, 700), Pack(kBlack));
+  const Texture smooth = Offscreen(Offscreen::Edges::Smooth).Capture(client);
+  EXPECT_EQ(smooth.At(160, 100), first.At(160, 100));
+  EXPECT_NE(smooth.pixels, first.pixels);
+  EXPECT_EQ(offscreen.Capture(client).pixels, first.pixels);
+}
+
+}  // namespace
+}  // namespace zd
