@@ -102,7 +102,9 @@ TEST_F(Picture, TerrainShowsItsGroundAndMayHideItsFoliage) {
   auto& terrain = client.scene.Create("Terrain").Add<Terrain>(std::make_shared<TerrainLook>(
       TerrainLook{std::make_shared<Heightfield>(Heightfield{{-50, -50}, 5, 21, 21, std::vector(21 * 21, 0.5f)}),
                   [](Vec3, Vec3) { return kBlue; },
-                  [&](const Rect& area) { return area.Contains({8, 3}) ? bush : nullptr; }}));
+                  [&](const Rect& area) {
+                    return area.Contains({8, 3}) ? bush : nullptr;
+                  }}));
   EXPECT_GT(At({8, 2, 2}).g, 0.4f);
   terrain.drawTreesAndFoliage = false;
   EXPECT_LT(At({8, 2, 2}).g, 0.05f);

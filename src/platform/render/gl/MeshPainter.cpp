@@ -11,7 +11,8 @@ using Instance = DrawQueue::Instance;
 
 constexpr GLuint kFirstInstanceInput = 3;
 constexpr GLuint kInstanceInputs = 6;
-static_assert(sizeof(Instance) == (kInstanceInputs * 4 - 1) * sizeof(float), "five inputs of four floats, one of three");
+static_assert(sizeof(Instance) == (kInstanceInputs * 4 - 1) * sizeof(float),
+              "five inputs of four floats, one of three");
 
 /// Programs exist for these numbers of lamps only: each one costs a stall when it is first used.
 constexpr int kLampRooms[] = {0, 2, 5, 8, View::kMostLamps};

@@ -11,10 +11,9 @@ namespace {
 constexpr int kLogLength = 2048;
 
 void Attach(GLuint program, GLenum stage, std::string_view prelude, std::string_view source) {
-  const std::string text =
-      fmt::format("#version 300 es\nprecision highp float;\n#define {}\n{}\n{}",
-                  stage == GL_VERTEX_SHADER ? "VERTEX\n#define VARYING out" : "FRAGMENT\n#define VARYING in", prelude,
-                  source);
+  const std::string text = fmt::format(
+      "#version 300 es\nprecision highp float;\n#define {}\n{}\n{}",
+      stage == GL_VERTEX_SHADER ? "VERTEX\n#define VARYING out" : "FRAGMENT\n#define VARYING in", prelude, source);
   const GLuint shader = glCreateShader(stage);
   const char* start = text.c_str();
   glShaderSource(shader, 1, &start, nullptr);

@@ -11,9 +11,7 @@ constexpr Vec3 kSolidShape{0, 0, 1};
 /// A line is at least this wide for each unit of distance, so that a far one does not break into dots.
 constexpr float kLeastLineWidth = 0.0016f;
 
-Vec4 Premultiplied(Color color, bool additive) {
-  return Vec4(color.r, color.g, color.b, additive ? 0 : 1) * color.a;
-}
+Vec4 Premultiplied(Color color, bool additive) { return Vec4(color.r, color.g, color.b, additive ? 0 : 1) * color.a; }
 
 }  // namespace
 
@@ -58,7 +56,9 @@ void SpritePainter::AddLine(const View& view, const LineRenderer& line) {
   for (std::size_t i = 1; i < line.positions.size(); ++i) {
     const Vec3 from = offsetOf(line.positions[i - 1]), to = offsetOf(line.positions[i]);
     const Vec3 side = Normalized(glm::cross(to - from, view.camera.orthographic ? view.camera.Self().Forward() : from));
-    const auto halfWidth = [&](Vec3 at) { return side * std::max(line.width, glm::length(at) * kLeastLineWidth) / 2.0f; };
+    const auto halfWidth = [&](Vec3 at) {
+      return side * std::max(line.width, glm::length(at) * kLeastLineWidth) / 2.0f;
+    };
     AddQuad({{{from - halfWidth(from), color, kSolidShape},
               {from + halfWidth(from), color, kSolidShape},
               {to + halfWidth(to), color, kSolidShape},
