@@ -1,0 +1,161 @@
+#include <gmock/gmock.h>
+
+#include "harness/ProbeRoom.h"
+#include "platform/net/TransformSync.h"
+
+namespace zd::probe {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+using Heard = Probe::Heard;
+
+Network& Net(Client& client) { return client.Get<Network>(); }
+Probe& Board(Client& client) { return *FindProbe(client, kBoardView); }
+
+template <int kLatencyMs, int kLossPercent>
+struct TwoInARoom : testing::Test {
+  TwoInARoom() { rig.Run(3); }
+  Object& Original() { return *GuestOf(ann).figure; }
+  Object& Copy() { return FindProbe(bo, FigureView(ann))->Self(); }
+
+  Rig rig{MakeCatalog(), {.link = {kLatencyMs, kLossPercent}}};
+  Client& ann = Join(rig, "Ann");
+  Client& bo = Join(rig, "Bo");
+};
+using NetworkTest = TwoInARoom<100, 0>;
+using SyncTest = TwoInARoom<200, 10>;
+
+TEST_F(NetworkTest, CallsReachWhomTheyAddressAndTheSenderWithoutARoundTrip) {
+  Board(ann).View().Send(Note, To::All, 1);
+  Board(ann).View().Send(Note, To::Others, 2);
+  Board(ann).View().Send(Note, To::AllBuffered, 3);
+  EXPECT_THAT(Board(ann).heard, IsEmpty());
+  rig.Step();
+  EXPECT_THAT(Board(ann).heard, ElementsAre(Heard{1, 1}, Heard{1, 3}));
+  rig.Run(1);
+  EXPECT_THAT(Board(ann).heard, SizeIs(2));
+  EXPECT_THAT(Board(bo).heard, ElementsAre(Heard{1, 1}, Heard{1, 2}, Heard{1, 3}));
+
+  rig.Quit(ann);
+  Client& late = Join(rig, "Cy");
+  rig.Run(1);
+  EXPECT_THAT(Board(late).heard, ElementsAre(Heard{1, 3}));
+}
+
+TEST_F(NetworkTest, EveryArgumentTypeArrives) {
+  constexpr Call<bool, int, float, std::string, Vec3, Quat> kAll{"All"};
+  testing::MockFunction<void(bool, int, float, std::string, Vec3, Quat)> handler;
+  EXPECT_CALL(handler, Call(true, -7, 0.4f, "سلام", Vec3(1, 2, 3), Euler(10, 20, 30)));
+  Board(bo).View().On(kAll, Board(bo), handler.AsStdFunction());
+  Board(ann).View().Send(kAll, To::Others, true, -7, 0.4f, "سلام", {1, 2, 3}, Euler(10, 20, 30));
+  rig.Run(1);
+}
+
+TEST_F(NetworkTest, BadCallsAreDroppedAndLogged) {
+  rig.AllowErrors("all");
+  NetworkView& view = Board(ann).View();
+  view.Send(Call<>{"Unheard"}, To::Others);
+  view.Send(Call<float>{"Note"}, To::Others, 1);
+  view.Send(Call<int, int>{"Note"}, To::Others, 1, 2);
+  view.Send(Call<float>{"Note"}, To::Others, NAN);
+  view.Send(Call<std::string>{"Note"}, To::Others, "\xFF");
+  ann.scene.Create("Only here").Add<NetworkView>(2).Send(Note, To::Others, 1);
+  rig.Run(1);
+  EXPECT_THAT(Board(bo).heard, IsEmpty());
+  EXPECT_EQ(rig.TimesLogged("Dropped call"), 4);
+  EXPECT_EQ(rig.TimesLogged("cannot be sent"), 2);
+}
+
+TEST_F(NetworkTest, ACallThatNothingTakesFailsTheRun) {
+  Board(ann).View().Send(Call<>{"Unheard"}, To::Others);
+  EXPECT_THROW(rig.Run(1), RunFailure);
+}
+
+TEST_F(NetworkTest, CallsWaitForTheirObjectToStartForASceneLoadAndForAHold) {
+  NetworkView& fresh = Net(ann).Instantiate("Figure", Vec3(0))->Get<NetworkView>();
+  fresh.Send(Note, To::All, 1);
+  rig.Run(1);
+  EXPECT_THAT(FindProbe(bo, fresh.Id())->heard, SizeIs(1));
+
+  Net(bo).HoldDelivery(true);
+  Board(ann).View().Send(Note, To::Others, 2);
+  rig.Run(1);
+  EXPECT_THAT(Board(bo).heard, IsEmpty());
+  Net(bo).HoldDelivery(false);
+  bo.LoadScene(0);
+  rig.Run(0.1);
+  EXPECT_THAT(Board(bo).heard, ElementsAre(Heard{1, 2}));
+  EXPECT_TRUE(FindProbe(bo, fresh.Id())) << "kept across the load";
+}
+
+TEST_F(NetworkTest, OnlyTheOwnersDestructionSpreadsAndLateCallsAreHarmless) {
+  Client& cy = Join(rig, "Cy");
+  rig.Run(1);
+  const ViewId view = FigureView(ann);
+  FindProbe(cy, view)->Self().Destroy();
+  Original().Get<NetworkView>().Send(Note, To::All, 1);
+  rig.Run(1);
+  ASSERT_TRUE(FindProbe(bo, view));
+
+  FindProbe(bo, view)->View().Send(Note, To::All, 2);
+  Original().Destroy();
+  rig.Run(1);
+  EXPECT_FALSE(FindProbe(bo, view));
+}
+
+TEST_F(NetworkTest, TeamsAndRoomFlagsAreSharedAndLeavingClearsTheRoom) {
+  Net(ann).SetTeam(Team::Red);
+  Net(bo).SetRoomOpen(false);
+  rig.Run(1);
+  EXPECT_EQ(Net(bo).PlayersOf(Team::Red).at(0).nickname, "Ann");
+  EXPECT_EQ(Copy().Get<NetworkView>().OwnerName(), "Ann");
+  EXPECT_FALSE(Net(ann).Room()->open);
+  EXPECT_FALSE(Net(bo).InstantiateRoomObject("Figure", Vec3(0)));
+
+  Net(ann).LeaveRoom();
+  rig.Run(1);
+  EXPECT_THAT(ann.scene.Named("Figure(Clone)"), IsEmpty());
+  EXPECT_THAT(Net(bo).PlayersOf(Team::Red), IsEmpty());
+  EXPECT_EQ(GuestOf(bo).events.back(), "master Bo");
+
+  Net(ann).JoinRoom("Probes");
+  rig.Run(1);
+  Net(ann).JoinRandomRoom();
+  rig.Run(1);
+  Net(ann).Disconnect();
+  rig.Step();
+  EXPECT_THAT(GuestOf(ann).events, ElementsAre("lobby", "joined", "left", "lobby", "refused", "no match", "Requested"));
+}
+
+TEST_F(NetworkTest, ALostConnectionEndsTheRoomAndANewOneFails) {
+  rig.Unplug(bo);
+  rig.Run(5);
+  EXPECT_THAT(bo.scene.Named("Figure(Clone)"), IsEmpty());
+  Net(bo).Connect("1");
+  rig.Run(5);
+  EXPECT_THAT(GuestOf(bo).events, ElementsAre("lobby", "joined", "left", "ConnectionLost", "failed", "Unreachable"));
+}
+
+TEST_F(SyncTest, ACopyMovesInSmallForwardStepsAndSnapsOverATeleport) {
+  constexpr float kStep = 0.2f;
+  for (int frame = 0; frame < 500; ++frame) {
+    const float before = Copy().Position().x;
+    Original().Translate(kRight * kStep);
+    rig.Step();
+    ASSERT_THAT(Copy().Position().x - before, testing::AllOf(testing::Ge(-kStep), testing::Le(4 * kStep))) << frame;
+  }
+  EXPECT_NEAR(Copy().Position().x, Original().Position().x, 35 * kStep);
+
+  for (const float height : {800.0f, 805.0f}) {
+    const float from = Original().Position().y;
+    Original().Translate(kUp * (height - from));
+    if (from > 0) Original().Get<TransformSync>().MarkTeleport();
+    ASSERT_TRUE(rig.RunUntil([&] { return Copy().Position().y != from; }, 2));
+    EXPECT_EQ(Copy().Position().y, height);
+  }
+}
+
+}  // namespace
+}  // namespace zd::probe

@@ -1,0 +1,22 @@
+#include "playtest/Scenario.h"
+
+namespace zd {
+namespace {
+
+std::map<std::string_view, const Scenario*>& Registry() {
+  static std::map<std::string_view, const Scenario*> scenarios;
+  return scenarios;
+}
+
+}  // namespace
+
+void Playtest::Stage(Rig& rig, std::string_view name) const { fmt::print("{:8.2f} s  {}\n", rig.Now(), name); }
+
+Scenario::Scenario(std::string_view name, std::string_view summary, int usualClients, Play play)
+    : summary(summary), usualClients(usualClients), play(play) {
+  Registry().emplace(name, this);
+}
+
+const std::map<std::string_view, const Scenario*>& Scenario::All() { return Registry(); }
+
+}  // namespace zd

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <map>
+
+#include "harness/Rig.h"
+
+namespace zd {
+
+/// One run of a scenario: what the command line asked for, and where to report progress.
+struct Playtest {
+  /// Announces that the run has reached a stage.
+  void Stage(Rig& rig, std::string_view name) const;
+
+  RigOptions rigOptions;
+  int clients = 0;
+};
+
+/// A whole story played on a Rig; it fails by throwing RunFailure. Defining one makes it known to the program:
+///
+///     const Scenario kRoom{"room", "What it shows", 24, PlayRoom};
+struct Scenario {
+  using Play = void (*)(const Playtest&);
+
+  Scenario(std::string_view name, std::string_view summary, int usualClients, Play play);
+
+  /// By name.
+  static const std::map<std::string_view, const Scenario*>& All();
+
+  std::string_view summary;
+  int usualClients;
+  Play play;
+};
+
+}  // namespace zd
