@@ -24,7 +24,8 @@ void Skeleton::Bind(Object& bone, std::string_view name, std::span<const Animati
     const Vec3 rest = targets[i].channel == Clip::Channel::Scale ? bone.LocalScale() : bone.LocalPosition();
     joints_.push_back({bone, i, targets[i].channel, rest, bone.LocalRotation()});
   }
-  for (Object* child : bone.Children()) Bind(*child, child->Name().empty() ? "unnamed" : child->Name().c_str(), targets);
+  for (Object* child : bone.Children())
+    Bind(*child, child->Name().empty() ? "unnamed" : child->Name().c_str(), targets);
 }
 
 void Skeleton::Joint::Set(Vec3 value) const {

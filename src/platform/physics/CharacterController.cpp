@@ -29,7 +29,8 @@ class Stride {
         snap_(std::max(kSnapDown, kSnapPerUnitWalked * glm::length(Flat(motion)))),
         obstacles_(capsule) {
     RiseOutOfTerrain();
-    const Bounds reach = Grown({glm::min(at, at + motion), glm::max(at, at + motion)}, halfHeight_ + stepOffset_ + snap_);
+    const Bounds reach =
+        Grown({glm::min(at, at + motion), glm::max(at, at + motion)}, halfHeight_ + stepOffset_ + snap_);
     obstacles_.Gather(physics.SolidsNear(reach), character.Self(), at, reach);
     at = obstacles_.PushOut(at);
   }

@@ -114,7 +114,8 @@ struct Dynamics::Body {
 
 /// A solid as it stood when a body came near it.
 struct Dynamics::Neighbour {
-  Neighbour(btDynamicsWorld& world, Collider& solid) : world(world), solid(solid), stamp(solid.Self().TransformStamp()) {
+  Neighbour(btDynamicsWorld& world, Collider& solid)
+      : world(world), solid(solid), stamp(solid.Self().TransformStamp()) {
     const Shape placed = solid.WorldShape();
     shape = placed.mesh ? placed.mesh->Instance(placed.size) : MakeConvex(placed);
     object.setCollisionShape(shape.get());

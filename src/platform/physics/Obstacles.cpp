@@ -31,7 +31,8 @@ std::optional<Shape> Cropped(Shape box, const Bounds& reach) {
 }  // namespace
 
 void Obstacles::Gather(const std::vector<Collider*>& solids, const Object& character, Vec3 at, const Bounds& reach) {
-  const Shape core{Shape::Kind::Capsule, at, kNoRotation, {halfSize_.x / 2, halfSize_.y - halfSize_.x, halfSize_.x / 2}};
+  const Shape core{
+      Shape::Kind::Capsule, at, kNoRotation, {halfSize_.x / 2, halfSize_.y - halfSize_.x, halfSize_.x / 2}};
   for (const Collider* collider : solids) {
     if (collider->Self().IsWithin(character) || collider->Self().Find<RigidBody>()) continue;
     std::optional<Shape> shape = collider->WorldShape();
@@ -42,7 +43,8 @@ void Obstacles::Gather(const std::vector<Collider*>& solids, const Object& chara
     const bool mobile = collider->IsMobile();
     if (mobile && shape->Touches(core)) continue;
     if (shape->kind == Shape::Kind::Box) shape = Cropped(*shape, reach);
-    if (shape) pieces_.push_back({MakeConvex(*shape), shape->center, shape->rotation, shape->Extent(), collider, mobile});
+    if (shape)
+      pieces_.push_back({MakeConvex(*shape), shape->center, shape->rotation, shape->Extent(), collider, mobile});
   }
 }
 
@@ -95,7 +97,8 @@ std::optional<Obstacles::Gap> Obstacles::Measure(const Piece& piece, Vec3 at) co
   const btVector3 guess(0, 1, 0);
   btGjkEpaSolver2::sResults found;
   // This distance is between the two shapes' cores: Bullet keeps a capsule's radius as a margin around its axis.
-  if (btGjkEpaSolver2::Distance(capsule_.get(), own, piece.shape.get(), other, guess, found) && found.distance > kClearance) {
+  if (btGjkEpaSolver2::Distance(capsule_.get(), own, piece.shape.get(), other, guess, found) &&
+      found.distance > kClearance) {
     const Vec3 normal = FromBullet(found.normal);
     return Gap{found.distance - capsule_->getMargin() - piece.shape->getMargin(), normal,
                at + FromBullet(found.witnesses[1]) + normal * piece.shape->getMargin()};

@@ -50,13 +50,15 @@ bool CapsuleTouches(const Shape& capsule, auto nearestOnBody) {
   Vec3 onAxis = capsule.center;
   for (int step = 0; step < kTouchSteps; ++step) {
     const Vec3 onBody = nearestOnBody(onAxis);
-    onAxis = capsule.center + axis * std::clamp(glm::dot(onBody - capsule.center, axis), -capsule.size.y, capsule.size.y);
+    onAxis =
+        capsule.center + axis * std::clamp(glm::dot(onBody - capsule.center, axis), -capsule.size.y, capsule.size.y);
     if (glm::distance(onAxis, onBody) <= capsule.size.x) return true;
   }
   return false;
 }
 
-/// Advances to the plane that touches the shape at its nearest point, again and again; that never passes a convex shape.
+/// Advances to the plane that touches the shape at its nearest point, again and again; that never passes a convex
+/// shape.
 std::optional<Impact> CastAtConvex(const Shape& shape, Vec3 point, Vec3 line) {
   float fraction = 0;
   for (int step = 0; step < kMostCastSteps; ++step) {
@@ -133,7 +135,8 @@ void Shape::Triangulate(const Bounds& area, std::vector<Vec3>& corners) const {
     const Vec3 up = kUp * HalfSize(*this).y;
     for (size_t i = 0; i < outline.size(); ++i) {
       const Vec3 a = outline[i], b = outline[(i + 1) % outline.size()];
-      corners.insert(corners.end(), {a + up, b + up, up, b - up, a - up, -up, a - up, b - up, b + up, a - up, b + up, a + up});
+      corners.insert(corners.end(),
+                     {a + up, b + up, up, b - up, a - up, -up, a - up, b - up, b + up, a - up, b + up, a + up});
     }
   }
   for (size_t i = first; i < corners.size(); ++i) corners[i] = ToWorld(mesh ? corners[i] * size : corners[i]);
