@@ -12,8 +12,8 @@ struct Sky {
   Color sunDisc = Rgb(0xfffbe0);  ///< Drawn where the sun shines from; `kClear` for none.
   Color clouds = kWhite;          ///< `kClear` for none.
   float stars = 0;                ///< Their brightness, 0 to 1.
-  Color ambientAbove = {0.58f, 0.63f, 0.74f};
-  Color ambientBelow = {0.52f, 0.50f, 0.48f};
+  Color ambientAbove = {0.66f, 0.71f, 0.82f};
+  Color ambientBelow = {0.76f, 0.76f, 0.80f};
 };
 
 /// A client's sky, ambient light and fog. Every scene starts with the defaults.
@@ -26,7 +26,7 @@ class Environment final : public System {
   Sky sky;
   float ambientIntensity = 1;
   /// Fog begins at this share of the camera's far plane and is complete at the plane, so that nothing pops in.
-  float fogStart = 0.35f;
+  float fogStart = 0.45f;
 };
 
 }  // namespace zd

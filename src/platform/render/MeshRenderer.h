@@ -28,6 +28,8 @@ class MeshRenderer final : public Component {
   /// beyond the mesh's slots, unless empty, draws the whole mesh once more: an overlay.
   std::vector<MaterialRef> materials;
   bool castsShadow = true;
+  /// Not drawn from further away than this: for a large mesh of small things.
+  float drawDistance = 1e9f;
 };
 
 /// The meshes of the renderers as they now stand, joined slot by slot into one mesh in the space of `frame`.

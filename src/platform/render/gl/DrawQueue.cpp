@@ -31,7 +31,7 @@ void DrawQueue::AddAt(const Object& object, int layer, const MeshRef& mesh, cons
   const Vec3 centre = object.TransformPoint(mesh->bounds.Center());
   const float radius = RadiusOf(*mesh, object.Scale());
   if (!view_.Sees(centre, radius) && !view_.IsInShadowRegion(centre, radius)) return;
-  if (!view_.Admits(layer, centre, radius)) return;
+  if (!view_.Admits(layer, centre, radius) || glm::distance(centre, view_.eye) > renderer.drawDistance) return;
   Add(mesh, object.WorldMatrix(), renderer.materials, renderer.castsShadow ? Role::Caster : Role::Catcher);
 }
 

@@ -67,7 +67,9 @@ void main() {
 
   vec4 paint = color * tint;
   vec3 lit = paint.rgb * emissionAndLit.a;
-  vec3 direct = lit * sunColor.rgb * max(dot(n, toSun.xyz), 0.0);
+  float incidence = max(dot(n, toSun.xyz), 0.0);
+  // Steeper than the cosine at first, so that walls are sunny under a high sun.
+  vec3 direct = lit * sunColor.rgb * incidence * (1.6 - 0.6 * incidence);
   // Ambient light comes a little more from one side, or the corners of a shaded room could not be seen.
   vec3 ambient = mix(ambientBelow.rgb, ambientAbove.rgb, n.y * 0.5 + 0.5) * (1.0 + dot(n.xz, vec2(0.09, 0.04)));
   base = paint.rgb - lit + emissionAndLit.rgb + lit * ambient;

@@ -9,7 +9,7 @@ namespace {
 constexpr float kPuffHardness = 2.6f;
 constexpr Vec3 kSolidShape{0, 0, 1};
 /// A line is at least this wide for each unit of distance, so that a far one does not break into dots.
-constexpr float kLeastLineWidth = 0.0016f;
+constexpr float kLeastLineWidth = 0.0012f;
 
 Vec4 Premultiplied(Color color, bool additive) { return Vec4(color.r, color.g, color.b, additive ? 0 : 1) * color.a; }
 

@@ -67,7 +67,10 @@ MeshRef TerrainMeshes::BuildGround(const Chunk& chunk, int level) const {
   const Heightfield& field = *look_->heights;
   MeshBuilder mesh;
   const auto addFacet = [&](Vec3 a, Vec3 b, Vec3 c) {
-    mesh.Paint(look_->paint((a + b + c) / 3.0f, glm::normalize(glm::cross(b - a, c - a)))).Triangle(a, b, c);
+    // Both halves of a coarse cell take the colour of its middle, or straight borders would turn into saw teeth.
+    const Vec3 middle =
+        level == 0 ? (a + b + c) / 3.0f : (glm::min(a, glm::min(b, c)) + glm::max(a, glm::max(b, c))) / 2.0f;
+    mesh.Paint(look_->paint(middle, glm::normalize(glm::cross(b - a, c - a)))).Triangle(a, b, c);
   };
   const int step = 1 << level;
   for (int z = chunk.first.y; z < chunk.last.y; z += step) {

@@ -15,7 +15,7 @@ constexpr Budget kBudgets[] = {
 };
 
 /// Ambient light gives most of a surface's brightness; the sun adds this share of its own.
-constexpr float kSunShare = 0.52f;
+constexpr float kSunShare = 0.38f;
 constexpr float kLampGain = 1.3f;
 /// How far towards the sun, and away from it, things still cast and catch shadows.
 constexpr float kShadowDepth = 220;

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "platform/physics/Colliders.h"
+#include "platform/scene/Client.h"
+#include "world/breakable/Breakage.h"
+#include "world/breakable/BuiltProps.h"
+#include "world/fixtures/LightItem.h"
+
+namespace zd {
+namespace {
+
+void Wait(Client& client, float seconds) {
+  for (int i = 0; i < RoundToInt(seconds / 0.1f); ++i) client.Tick(0.1f);
+}
+
+TEST(BuiltProps, AForwardPropFallsOnTheSecondHitAndAnUpPropOnTheThird) {
+  Client client;
+  Object& forward = client.scene.Create("1001");
+  const auto& box = forward.Add<BoxCollider>();
+  auto& panel = forward.Add<DamProp>();
+  EXPECT_FALSE(panel.GetDamage(0.1f));
+  EXPECT_TRUE(panel.GetDamage(0.1f));
+  EXPECT_FALSE(box.IsEnabled());
+
+  Object& up = client.scene.Create("1002");
+  up.Add<DamMasPropTw>();
+  auto& piece = up.AddChild("Plank").Add<DamagePropTwo>();
+  piece.Master = up;
+  EXPECT_FALSE(piece.MathDamage(0.1f));
+  EXPECT_FALSE(piece.MathDamage(0.1f));
+  EXPECT_TRUE(piece.MathDamage(0.1f));
+  EXPECT_EQ(piece.NameObject(), "1002");
+}
+
+TEST(BreakByKind, BreaksOnlyAnObjectOfThatKindAndOnlyOnce) {
+  Client client;
+  const Handle<Object> namesake = client.scene.Create("1002");
+  const Handle<Object> prop = client.scene.Create("1002", {1, 2, 3}).SetActive(false);
+  prop->Add<DamMasPropTw>();
+  for (const char* kind : {"Forward", "Tree", "Wall", "Bot", ""}) EXPECT_FALSE(BreakByKind(client.scene, "1002", kind));
+  EXPECT_EQ(BreakByKind(client.scene, "1002", "Square"), Vec3(1, 2, 3));
+  EXPECT_FALSE(BreakByKind(client.scene, "1002", "Up"));
+  Wait(client, 1.2f);
+  EXPECT_FALSE(prop);
+  EXPECT_TRUE(namesake);
+}
+
+TEST(LightItem, TheLightCountsFromTheLastApproachAndAnOpenedBoxGoes) {
+  Client client;
+  const Handle<Object> box = client.scene.Create("Box");
+  auto& item = box->Add<LightItem>();
+  item.LightSpot = box->AddChild("Spot").SetActive(false);
+  for (int approach = 0; approach < 2; ++approach) {
+    item.DoLight();
+    Wait(client, 4);
+    EXPECT_TRUE(item.LightSpot->IsActive());
+  }
+  Wait(client, 2);
+  EXPECT_FALSE(item.LightSpot->IsActive());
+
+  item.ThisGameobject = box;
+  item.ParticalSmoke = box->AddChild("Smoke").SetActive(false);
+  item.OpenBox();
+  Wait(client, 3.2f);
+  EXPECT_TRUE(item.ParticalSmoke->IsActive());
+  Wait(client, 0.5f);
+  EXPECT_FALSE(box);
+}
+
+}  // namespace
+}  // namespace zd
