@@ -25,4 +25,6 @@ class NavMesh {
   std::unique_ptr<dtNavMesh> tiles_;
 };
 
+using NavMeshRef = std::shared_ptr<const NavMesh>;
+
 }  // namespace zd

@@ -1,0 +1,134 @@
+#include "platform/geometry/MeshBuilder.h"
+#include "platform/physics/Playground.h"
+
+namespace zd {
+namespace {
+
+/// Runs each test with scenery made of box colliders, then of meshes.
+class Character : public Playground, public testing::WithParamInterface<bool> {
+ protected:
+  void AddSolid(Vec3 position, Vec3 size, Vec3 angles = Vec3(0)) {
+    if (!GetParam()) return void(AddBox("Box", position, size, angles));
+    const MeshRef mesh = MeshBuilder().Box(Vec3(0), size).Build();
+    client.scene.Create("Mesh", position, Euler(angles)).Add<MeshCollider>(CollisionMesh::From(mesh));
+  }
+  void AddGround() { AddSolid({0, -0.5f, 0}, {200, 1, 200}); }
+
+  /// Moves as an avatar does, by the controller and by a direct shift. Returns the frames spent off the ground.
+  int Walk(Vec3 velocity, float seconds, Vec3 shiftVelocity = Vec3(0)) {
+    int airborne = 0;
+    for (int i = RoundToInt(seconds / kFrame); i > 0; --i) {
+      fallSpeed = (body.IsGrounded() ? 0 : fallSpeed) + 30 * kFrame;
+      body.Self().Translate(shiftVelocity * kFrame);
+      body.Move((velocity - kUp * fallSpeed) * kFrame);
+      airborne += !body.IsGrounded();
+    }
+    return airborne;
+  }
+
+  void DropAt(Vec3 position) {
+    body.SetEnabled(false);
+    body.Self().SetPosition(position);
+    body.SetEnabled(true);
+    Walk(Vec3(0), 2);
+    ASSERT_TRUE(body.IsGrounded());
+  }
+
+  Vec3 Feet() const { return body.Self().Position(); }
+
+  CharacterController& body = AddCharacter({0, 0.1f, 0});
+  float fallSpeed = 0;
+};
+
+INSTANTIATE_TEST_SUITE_P(, Character, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Meshes" : "Boxes"; });
+
+TEST_P(Character, KeepsToHillsAndIsStoppedByAWallOnThem) {
+  const HeightfieldRef hills = AddHills();
+  AddSolid({150, 20, 0}, {0.1f, 60, 150});
+  DropAt({-150, 35, -20});
+  EXPECT_EQ(Walk({15, 0, 2}, 25, {6, 0, 0}), 0);
+  EXPECT_NEAR(Feet().x, 149, 0.1f);
+  EXPECT_NEAR(Feet().y, hills->HeightAt(Feet().x, Feet().z), 0.01f);
+}
+
+TEST_P(Character, ClimbsAndDescendsARampAtFullSpeedButNotASteepOne) {
+  AddGround();
+  AddSolid({0, 0, 10}, {10, 0.2f, 60}, {-40, 0, 0});
+  AddSolid({30, 0, 10}, {10, 0.2f, 60}, {-65, 0, 0});
+  DropAt({0, 1, 0});
+  EXPECT_EQ(Walk({0, 0, 10}, 3), 0);
+  EXPECT_NEAR(Feet().z, 30, 0.3f);
+  EXPECT_NEAR(Feet().y, 17.2f, 0.5f);
+  EXPECT_EQ(Walk({0, 0, -20}, 1.5f), 0);
+  EXPECT_NEAR(Feet().y, 0, 0.05f);
+
+  DropAt({30, 1, 0});
+  EXPECT_EQ(Walk({0, 0, 10}, 3), 0);
+  EXPECT_LT(Feet().y, 1);
+}
+
+TEST_P(Character, StepsOntoLowThingsOnly) {
+  AddGround();
+  float x = -80;
+  for (const float speed : {2.0f, 20.0f}) {
+    for (const float height : {0.2f, 0.6f, 0.95f, 1.3f, 3.0f}) {
+      SCOPED_TRACE(testing::Message() << "height " << height << ", speed " << speed);
+      AddSolid({x += 12, height / 2, 15}, {8, height, 20});
+      DropAt({x, 1, 0});
+      EXPECT_EQ(Walk({0, 0, speed}, 12 / speed), 0);
+      EXPECT_NEAR(Feet().y, height < body.stepOffset ? height : 0, 0.05f);
+    }
+  }
+}
+
+TEST_P(Character, SlidesAlongAThinWallIntoACornerAndNoFurther) {
+  AddGround();
+  AddSolid({0, 5, 5}, {100, 10, 0.05f});
+  AddSolid({20, 5, 0}, {0.05f, 10, 100});
+  DropAt({0, 1, 0});
+  EXPECT_EQ(Walk({10, 0, 20}, 1, {0, 0, 80}), 0);
+  EXPECT_NEAR(Feet().x, 10, 0.2f);
+  EXPECT_EQ(Walk({30, 0, 30}, 2, {40, 0, 40}), 0);
+  EXPECT_LT(glm::distance(Feet(), {19.05f, 0, 4.05f}), 0.1f);
+}
+
+TEST_P(Character, NeverFallsThroughGroundAtSpeedOrWhenResized) {
+  const HeightfieldRef hills = AddHills();
+  AddSolid({0, 40, 0}, {100, 0.1f, 100});
+  for (int i = 0; i < 200; ++i) {
+    const bool overRoof = i % 2;
+    body.Self().SetPosition({client.random.Float(-40, 40) + (overRoof ? 0 : 120), client.random.Float(60, 70),
+                             client.random.Float(-40, 40)});
+    body.radius = 0.33f, body.height = 1.08f, body.skinWidth = 1;
+    for (int frame = 0; frame < 40; ++frame) body.Move(Vec3(3, -100, 0) * kFrame);
+    body.radius = 0.91f, body.height = 4.24f, body.skinWidth = 0.08f;
+    Walk(Vec3(0), 0.2f);
+    ASSERT_TRUE(body.IsGrounded());
+    ASSERT_NEAR(Feet().y, overRoof ? 40.05f : hills->HeightAt(Feet().x, Feet().z), 0.05f);
+  }
+}
+
+TEST_P(Character, LeavesTheGroundByAJumpOrOverAnEdgeAndIsStoppedByACeiling) {
+  AddGround();
+  AddSolid({0, 7.05f, 0}, {10, 0.1f, 10});
+  DropAt({0, 1, 0});
+  body.Move({0, 5, 0});
+  EXPECT_FALSE(body.IsGrounded());
+  EXPECT_NEAR(Feet().y, 2.6f, 0.05f);
+
+  DropAt({0, 8, 0});
+  EXPECT_GT(Walk({10, 0, 0}, 2), 20);
+  EXPECT_NEAR(Feet().y, 0, 0.05f);
+}
+
+TEST_P(Character, IsBlockedByAnotherButWalksOutOfOneThatItStandsIn) {
+  AddGround();
+  AddCharacter({0, 0, 0});
+  AddCharacter({0, 0, 10});
+  Walk({0, 0, 5}, 1.8f);
+  EXPECT_NEAR(Feet().z, 10 - 2 * body.radius, 0.1f);
+}
+
+}  // namespace
+}  // namespace zd
