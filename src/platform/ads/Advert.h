@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/scene/Component.h"
+
+namespace zd {
+
+/// What can happen to an advert. Any may be left empty.
+struct AdvertEvents {
+  std::function<void()> loaded, failedToLoad, opening, started, rewarded, closed, leftApplication;
+};
+
+/// One interstitial or rewarded video of the advert service. Its events come in later frames, never inside a call.
+class Advert {
+ public:
+  enum class Kind { Interstitial, RewardedVideo };
+
+  Advert(Client& client, Kind kind) : client_(client), kind_(kind) {}
+
+  /// Replaces the earlier handlers, so one video is one reward. They are called only while `owner` exists.
+  void Listen(Component& owner, AdvertEvents events);
+  /// Fails if the service was not initialised or the unit is empty.
+  void Load(const std::string& unit);
+  bool IsLoaded() const { return loaded_; }
+  /// Covers the screen until the player closes it, and uses up the load. Does nothing unless loaded.
+  void Show();
+  /// Forgets the handlers and whatever was loaded or is loading.
+  void Destroy();
+
+ private:
+  friend class Ads;
+  friend class AdvertScreen;
+  using Event = std::function<void()> AdvertEvents::*;
+
+  void Queue(Event event) { queued_.push_back(event); }
+  void Deliver();
+
+  Client& client_;
+  Kind kind_;
+  Handle<Component> owner_;
+  AdvertEvents events_;
+  std::vector<Event> queued_;
+  bool loaded_ = false;
+};
+
+}  // namespace zd

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zd {
+
+/// The picture of one character.
+struct GlyphBitmap {
+  glm::ivec2 size{};
+  glm::ivec2 offset{};            ///< From the pen on the baseline to the top left corner, y down.
+  std::vector<uint8_t> coverage;  ///< Row by row from the top.
+};
+
+/// The game's one typeface. Its measures are in ems and unhinted, so a layout holds at any size.
+class Font {
+ public:
+  static constexpr const char* kPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+  static constexpr float kLineHeight = 1.17f;
+  /// From the top of a line; puts capitals in its middle.
+  static constexpr float kBaseline = 0.945f;
+
+  explicit Font(const std::string& path = kPath);
+  ~Font();
+
+  /// False if the file could not be read; every character is then blank.
+  bool Loaded() const;
+  float Advance(char32_t code);
+  float Kerning(char32_t left, char32_t right);
+  /// `grow` thickens the shape by that many pixels all round, for an outline.
+  GlyphBitmap Render(char32_t code, int pixelSize, float grow);
+
+ private:
+  struct Face;
+  std::unique_ptr<Face> face_;
+};
+
+}  // namespace zd

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zd {
+
+/// The code points of a text. Each malformed byte becomes U+FFFD.
+std::u32string DecodeUtf8(std::string_view text);
+
+std::string EncodeUtf8(std::u32string_view codePoints);
+
+/// The text with its Latin, Greek and Cyrillic capitals made small.
+std::string ToLowerCase(std::string_view text);
+
+}  // namespace zd

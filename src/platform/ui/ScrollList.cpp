@@ -1,0 +1,28 @@
+#include "platform/ui/ScrollList.h"
+
+#include "platform/scene/Object.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Painter.h"
+#include "platform/ui/Stack.h"
+
+namespace zd {
+
+void ScrollList::ScrollBy(float units) {
+  const float hidden = std::max(0.0f, ContentHeight() - AreaOf(Self()).size.y);
+  content->position.y = std::clamp(content->position.y + units, 0.0f, hidden);
+}
+
+void ScrollList::DrawOver(Painter& painter, const Area& area) const {
+  constexpr float kBarWidth = 5;
+  const float share = area.size.y / ContentHeight();
+  if (share >= 1) return;
+  painter.DrawShape(area.Part({area.size.x - kBarWidth, content->position.y * share}, {kBarWidth, area.size.y * share}),
+                    {kWhite.WithAlpha(0.35f), kBarWidth});
+}
+
+float ScrollList::ContentHeight() const {
+  const auto* stack = content->Self().Find<Stack>();
+  return std::max(content->size.y, stack ? stack->Length() : 0);
+}
+
+}  // namespace zd

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/ui/AnchoredRect.h"
+#include "platform/ui/Control.h"
+
+namespace zd {
+
+/// A window on taller content, moved by dragging or the wheel. It clips its object's children.
+class ScrollList final : public Control {
+ public:
+  /// Positive brings lower content into view.
+  void ScrollBy(float units);
+
+  void OnDrag(Vec2 point, Vec2 previous, const Area&) override { ScrollBy(previous.y - point.y); }
+  /// Follows content that has shrunk.
+  void LateUpdate() override {
+    if (content && content->position.y != 0) ScrollBy(0);
+  }
+  void Adjust(Area& area) const override { area.clip = area.clip.Intersection(area.ScreenBounds()); }
+  void DrawOver(Painter& painter, const Area& area) const override;
+
+  /// A child that hangs from the top. It is as high as its size says, or as its `Stack` needs.
+  Handle<AnchoredRect> content;
+
+ private:
+  float ContentHeight() const;
+};
+
+}  // namespace zd
