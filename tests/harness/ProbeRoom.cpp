@@ -1,5 +1,7 @@
 #include "harness/ProbeRoom.h"
 
+#include "platform/animation/Animator.h"
+#include "platform/net/AnimatorSync.h"
 #include "platform/net/TransformSync.h"
 
 namespace zd::probe {
@@ -30,6 +32,10 @@ void Guest::OnJoinedRoom() {
 }
 
 std::shared_ptr<const Catalog> MakeCatalog() {
+  auto graph = std::make_shared<AnimationGraph>();
+  graph->Floats({"Speed"}).Ints({"Weapon"}).Bools({"Crouch"}).Triggers({"Jump"}).State("Stand").State("Leap");
+  graph->Go("Stand", "Leap", {Param("Jump")}, 0).Go("Leap", "Stand", {!Param("Jump")}, 0);
+
   auto catalog = std::make_shared<Catalog>();
   catalog->scenes.push_back({"Probes", [](Scene& scene) {
                                scene.Create("Guest").Add<Guest>();
@@ -37,11 +43,13 @@ std::shared_ptr<const Catalog> MakeCatalog() {
                                board.Add<NetworkView>(kBoardView);
                                board.Add<Probe>();
                              }});
-  catalog->templates.push_back({"Figure", [](Object& figure) {
+  catalog->templates.push_back({"Figure", [graph](Object& figure) {
                                   figure.KeepAcrossLoads();
                                   figure.Add<NetworkView>();
                                   figure.Add<Probe>();
+                                  figure.Add<Animator>(graph);
                                   figure.Add<TransformSync>();
+                                  figure.Add<AnimatorSync>();
                                 }});
   return catalog;
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "harness/ProbeRoom.h"
+#include "platform/animation/Animator.h"
 #include "platform/net/TransformSync.h"
 
 namespace zd::probe {
@@ -155,6 +156,27 @@ TEST_F(SyncTest, ACopyMovesInSmallForwardStepsAndSnapsOverATeleport) {
     ASSERT_TRUE(rig.RunUntil([&] { return Copy().Position().y != from; }, 2));
     EXPECT_EQ(Copy().Position().y, height);
   }
+}
+
+TEST_F(SyncTest, AnimatorParametersArriveAndEachTriggerFiresOnce) {
+  Animator& original = Original().Get<Animator>();
+  Animator& copy = Copy().Get<Animator>();
+  original.SetFloat("Speed", 0.6f);
+  original.SetInteger("Weapon", 12);
+  original.SetBool("Crouch", true);
+  int leaps = 0;
+  for (int jump = 0; jump < 30; ++jump) {
+    original.SetTrigger("Jump");
+    for (int frame = 0; frame < 40; ++frame) {
+      const bool stood = copy.StateName() == "Stand";
+      rig.Step();
+      leaps += stood && copy.StateName() == "Leap";
+    }
+  }
+  EXPECT_EQ(leaps, 30);
+  EXPECT_FLOAT_EQ(copy.GetFloat("Speed"), 0.6f);
+  EXPECT_EQ(copy.GetInteger("Weapon"), 12);
+  EXPECT_TRUE(copy.GetBool("Crouch"));
 }
 
 }  // namespace
