@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
   app.add_option("--clients", playtest.clients, "How many clients play")->check(CLI::PositiveNumber);
   app.add_option("--latency", link.latencyMs, "Round trip to the relay, in ms")->check(CLI::NonNegativeNumber);
   app.add_option("--loss", link.lossPercent, "Packets lost each way, in percent")->check(CLI::Range(0, 100));
+  app.add_option("--shots", playtest.shots, "A folder for the first client's screen at each stage");
   CLI11_PARSE(app, argc, argv);
 
   const auto& scenarios = zd::Scenario::All();

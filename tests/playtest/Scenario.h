@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 
 #include "harness/Rig.h"
@@ -8,11 +9,12 @@ namespace zd {
 
 /// One run of a scenario: what the command line asked for, and where to report progress.
 struct Playtest {
-  /// Announces that the run has reached a stage.
+  /// Announces that the run has reached a stage, and saves the first client's screen if `shots` is set.
   void Stage(Rig& rig, std::string_view name) const;
 
   RigOptions rigOptions;
   int clients = 0;
+  std::filesystem::path shots;  ///< A folder.
 };
 
 /// A whole story played on a Rig; it fails by throwing RunFailure. Defining one makes it known to the program:

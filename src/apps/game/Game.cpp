@@ -1,10 +1,14 @@
 #include "apps/game/Game.h"
 
+#include <fmt/format.h>
+
 #include <random>
 
 #include "apps/game/FramePacer.h"
 #include "content/scenes/GameCatalog.h"
 #include "platform/audio/Mixer.h"
+#include "platform/device/Device.h"
+#include "platform/text/Font.h"
 #include "platform/render/gl/Renderer.h"
 #include "platform/scene/Client.h"
 #include "platform/storage/PrefsFile.h"
@@ -13,7 +17,8 @@
 namespace zd {
 namespace {
 
-constexpr int kFramesASecond = 50;
+/// The stick's thresholds include the frame time: much faster than this, nobody could walk.
+constexpr int kHighestFrameRate = 120;
 constexpr int kFramesBetweenSaves = 10;
 
 /// Keeps the client's persisted values on disk, and reports a failure once rather than in every frame.
@@ -39,14 +44,15 @@ void Play(Client& client, Window& window, PrefsFile& prefsFile) {
   Mixer mixer;
   FramePacer pacer;
   client.LoadScene(0);
-  while (window.Poll(client)) {
+  const Device& device = client.Get<Device>();
+  while (!device.quitRequested) {
+    window.Poll(client);
     client.Tick(pacer.Lap());
     mixer.Update(client);
-    client.Present();
-    renderer.Draw(client, {});
+    renderer.Draw(client);
     window.Swap();
     if (client.clock.frameCount % kFramesBetweenSaves == 0) prefs.Save();
-    pacer.WaitForNextFrame(kFramesASecond);
+    pacer.WaitForNextFrame(device.targetFrameRate > 0 ? std::min(device.targetFrameRate, kHighestFrameRate) : kHighestFrameRate);
   }
   prefs.Save();
 }
@@ -54,6 +60,7 @@ void Play(Client& client, Window& window, PrefsFile& prefsFile) {
 }  // namespace
 
 std::string RunGame(const GameOptions& options) {
+  if (!Font().Loaded()) return fmt::format("Cannot read the font {}", Font::kPath);
   const PrefsFile::Opened prefs = PrefsFile::Open(options.dataFolder);
   if (!prefs.file) return prefs.problem;
   const auto window = Window::Open("Zandrift", options.windowSize);
@@ -61,6 +68,7 @@ std::string RunGame(const GameOptions& options) {
 
   Client client(std::random_device{}(), GameCatalog());
   if (!prefs.problem.empty()) client.log.Error("{}", prefs.problem);
+  client.Get<Device>().UseThisComputer(options.dataFolder);
   Play(client, *std::get<0>(window), *prefs.file);
   return {};
 }

@@ -3,8 +3,11 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include "platform/device/Device.h"
+#include "platform/input/Input.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Client.h"
+#include "platform/window/Events.h"
 
 namespace zd {
 namespace {
@@ -29,11 +32,18 @@ void AskForContext() {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 }
 
+void GrantWishes(const Input& input, const Device& device) {
+  SDL_SetRelativeMouseMode(static_cast<SDL_bool>(input.IsCursorCaptured()));
+  if (input.wantsText != SDL_IsTextInputActive()) input.wantsText ? SDL_StartTextInput() : SDL_StopTextInput();
+  device.screenNeverSleeps ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
 }  // namespace
 
 std::variant<std::unique_ptr<Window>, std::string> Window::Open(const std::string& title, glm::ivec2 size) {
   std::unique_ptr<Window> opened(new Window);
   if (!HasDisplay()) return "There is no display to open a window on";
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // Or every touch would count twice.
   AskForContext();
   opened->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
@@ -51,15 +61,20 @@ Window::~Window() {
   SDL_Quit();
 }
 
-bool Window::Poll(Client& client) {
-  bool open = true;
+void Window::Poll(Client& client) {
+  Input& input = client.Get<Input>();
+  Device& device = client.Get<Device>();
+  GrantWishes(input, device);
+
+  Vec2& screenSize = client.Get<Screen>().size;
   for (SDL_Event event; SDL_PollEvent(&event);) {
-    if (event.type == SDL_QUIT) open = false;
+    if (event.type == SDL_QUIT) device.Quit();
+    FeedInput(event, screenSize, input);
   }
+  device.SetPaused(SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED);
   glm::ivec2 size;
   SDL_GL_GetDrawableSize(window_, &size.x, &size.y);
-  client.Get<Screen>().size = glm::max(size, 1);
-  return open;
+  screenSize = glm::max(size, 1);
 }
 
 void Window::Swap() { SDL_GL_SwapWindow(window_); }

@@ -20,8 +20,9 @@ class Window {
   Window(const Window&) = delete;
   ~Window();
 
-  /// Tells the client what has happened since the last call. False once the user has asked to quit.
-  bool Poll(Client& client);
+  /// Tells the client's `Input`, `Device` and `Screen` what has happened since the last call, and captures or frees
+  /// the pointer as the client wishes.
+  void Poll(Client& client);
   /// Shows what has been drawn.
   void Swap();
 

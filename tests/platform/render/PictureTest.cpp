@@ -11,6 +11,10 @@
 #include "platform/render/Terrain.h"
 #include "platform/render/gl/Offscreen.h"
 #include "platform/scene/Client.h"
+#include "platform/text/Arabic.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 
 namespace zd {
 namespace {
@@ -29,10 +33,19 @@ class Picture : public testing::Test {
   }
 
   /// The colour that the screen shows at a point of the world.
-  Color At(Vec3 point, const DrawList& overlay = {}) {
-    const Texture picture = offscreen.Capture(client, overlay);
+  Color ColorAt(Vec3 point) {
+    const Texture picture = offscreen.Capture(client);
     const Vec3 pixel = camera.WorldToScreen(point);
     return picture.At(pixel.x, picture.height - 1 - static_cast<int>(pixel.y)).Unpacked();
+  }
+
+  /// An object on a canvas of its own. A canvas unit is a quarter of a pixel here.
+  Object& AddWidget(const Placement& placement) {
+    Object& canvas = client.scene.Create("Canvas");
+    canvas.Add<Canvas>();
+    Object& widget = canvas.AddChild("Widget");
+    widget.Add<AnchoredRect>(placement);
+    return widget;
   }
 
   static constexpr Vec3 kBlockFront{0, 2, -2};
@@ -48,12 +61,12 @@ class Picture : public testing::Test {
 };
 
 TEST_F(Picture, TheSunLightsAndShadowsAndFogMeetsTheSky) {
-  EXPECT_GT(At(kBlockFront).r, 0.4f);
-  EXPECT_LT(At(kBlockFront).g, 0.05f);
-  EXPECT_LT(At(kInShadow).g, At(kInSun).g - 0.15f);
+  EXPECT_GT(ColorAt(kBlockFront).r, 0.4f);
+  EXPECT_LT(ColorAt(kBlockFront).g, 0.05f);
+  EXPECT_LT(ColorAt(kInShadow).g, ColorAt(kInSun).g - 0.15f);
   const Color horizon = client.Get<Environment>().sky.horizon;
-  EXPECT_NEAR(At({0, 0, 960}).r, horizon.r, 0.1f);
-  EXPECT_NEAR(At({0, 15, 960}).r, horizon.r, 0.1f);
+  EXPECT_NEAR(ColorAt({0, 0, 960}).r, horizon.r, 0.1f);
+  EXPECT_NEAR(ColorAt({0, 15, 960}).r, horizon.r, 0.1f);
 }
 
 TEST_F(Picture, InTheDarkOnlyLampsShowAnything) {
@@ -61,27 +74,27 @@ TEST_F(Picture, InTheDarkOnlyLampsShowAnything) {
   client.Get<Environment>().ambientIntensity = 0;
   client.scene.Create("Spot", kInSun + kUp * 8.0f, Euler(90, 0, 0)).Add<Light>(Light::Kind::Spot, kGreen, 1, 30);
   client.scene.Create("Lamp", {9, 2, 0}).Add<Light>(Light::Kind::Point, kBlue, 1, 6);
-  EXPECT_GT(At(kInSun).g, 0.4f);
-  EXPECT_GT(At({9, 0, 0}).b, 0.4f);
-  EXPECT_EQ(At(kInSun + Vec3(0, 0, -6)), kBlack);  // Within the spot's range, outside its cone.
+  EXPECT_GT(ColorAt(kInSun).g, 0.4f);
+  EXPECT_GT(ColorAt({9, 0, 0}).b, 0.4f);
+  EXPECT_EQ(ColorAt(kInSun + Vec3(0, 0, -6)), kBlack);  // Within the spot's range, outside its cone.
 }
 
 TEST_F(Picture, LayersAreMaskedAndCulledByDistance) {
   block.Self().SetLayer(3);
   camera.layerCullDistances[3] = 10;
-  EXPECT_GT(At(kBlockFront).g, 0.3f);
+  EXPECT_GT(ColorAt(kBlockFront).g, 0.3f);
   camera.cullDistanceMultiplier = 10;
-  EXPECT_LT(At(kBlockFront).g, 0.05f);
+  EXPECT_LT(ColorAt(kBlockFront).g, 0.05f);
   camera.layerMask = ~(1u << 3);
-  EXPECT_GT(At(kBlockFront).g, 0.3f);
+  EXPECT_GT(ColorAt(kBlockFront).g, 0.3f);
 }
 
 TEST_F(Picture, AnExtraMaterialOverlaysTheWholeMeshAndLimbsFollowTheirJoints) {
   block.materials = {nullptr, MakeMaterial({.color = kBlack, .emission = kBlue, .blend = Material::Blend::Additive})};
   block.limbs = {{block.mesh, client.scene.Create("Joint", {-8, 0, 0})}};
   for (const Vec3 point : {kBlockFront, kBlockFront + Vec3(-8, 0, 0)}) {
-    EXPECT_GT(At(point).r, 0.4f);
-    EXPECT_GT(At(point).b, 0.9f);
+    EXPECT_GT(ColorAt(point).r, 0.4f);
+    EXPECT_GT(ColorAt(point).b, 0.9f);
   }
 }
 
@@ -92,9 +105,9 @@ TEST_F(Picture, LinesAndParticlesShowUnlessSomethingHidesThem) {
   line.color = kGreen;
   const ParticleEffect puff{.speed = 0, .startSize = 3, .startColor = kBlue};
   client.scene.Create("Puff", {8, 6, 0}).Add<ParticleSystem>(puff).Play();
-  EXPECT_EQ(At({-7, 1, 3}), kGreen);
-  EXPECT_LT(At({0, 1, 3}).g, 0.05f);
-  EXPECT_EQ(At({8, 6, 0}), kBlue);
+  EXPECT_EQ(ColorAt({-7, 1, 3}), kGreen);
+  EXPECT_LT(ColorAt({0, 1, 3}).g, 0.05f);
+  EXPECT_EQ(ColorAt({8, 6, 0}), kBlue);
 }
 
 TEST_F(Picture, TerrainShowsItsGroundAndMayHideItsFoliage) {
@@ -105,10 +118,10 @@ TEST_F(Picture, TerrainShowsItsGroundAndMayHideItsFoliage) {
                   [&](const Rect& area) {
                     return area.Contains({8, 3}) ? bush : nullptr;
                   }}));
-  EXPECT_GT(At({8, 2, 2}).g, 0.4f);
+  EXPECT_GT(ColorAt({8, 2, 2}).g, 0.4f);
   terrain.drawTreesAndFoliage = false;
-  EXPECT_LT(At({8, 2, 2}).g, 0.05f);
-  EXPECT_GT(At({8, 2, 2}).b, 0.4f);
+  EXPECT_LT(ColorAt({8, 2, 2}).g, 0.05f);
+  EXPECT_GT(ColorAt({8, 2, 2}).b, 0.4f);
 }
 
 TEST_F(Picture, TheInterfaceShowsWhatASecondCameraSeesTheRightWayUp) {
@@ -116,15 +129,31 @@ TEST_F(Picture, TheInterfaceShowsWhatASecondCameraSeesTheRightWayUp) {
   map.orthographic = true;
   map.orthographicSize = 10;
   map.target = std::make_shared<Texture>(Texture{64, 64});
-  const Rgba8 white = Pack(kWhite);
-  const DrawList overlay{
-      {{{0, 0}, {0, 0}, white}, {{64, 0}, {1, 0}, white}, {{64, 64}, {1, 1}, white}, {{0, 64}, {0, 1}, white}},
-      {0, 1, 2, 0, 2, 3},
-      {{map.target, {{0, 0}, {64, 56}}, 0, 6}}};
-  const Texture picture = offscreen.Capture(client, overlay);
+  AddWidget(At(anchor::kTopLeft, Vec2(0), Vec2(256))).Add<Image>(map.target);
+  const Texture picture = offscreen.Capture(client);
   EXPECT_EQ(picture.At(32, 16).g, 0);  // The block, north of the map's centre.
   EXPECT_GT(picture.At(32, 48).g, 80);
-  EXPECT_EQ(picture.At(32, 60), offscreen.Capture(client).At(32, 60));  // Clipped.
+}
+
+TEST_F(Picture, LatinAndJoinedArabicTextLieOverTheLitScene) {
+  const auto inkIn = [](const Texture& picture, int fromX, int toX) {
+    int count = 0;
+    for (int y = 0; y < 45; ++y) {
+      for (int x = fromX; x < toX; ++x) count += picture.At(x, y) == Pack(kGreen);
+    }
+    return count;
+  };
+  auto& label = AddWidget(TopStrip(0, 180)).Add<Label>("Hello " + DisplayText("سلام"),
+                                                       TextStyle{.fontSize = 130, .color = kGreen});
+  const Texture shown = offscreen.Capture(client);
+  EXPECT_GT(inkIn(shown, 0, 160), 300);
+  EXPECT_GT(inkIn(shown, 185, 320), 100);
+  EXPECT_GT(ColorAt(kBlockFront).r, 0.4f);
+
+  label.text = "Hello \uFEE1\uFEFC\uFEB3";  // The joined forms, from left to right.
+  EXPECT_EQ(offscreen.Capture(client).pixels, shown.pixels);
+  label.text = "Hello \uFEB3\uFEFC\uFEE1";
+  EXPECT_NE(offscreen.Capture(client).pixels, shown.pixels);
 }
 
 TEST_F(Picture, ClientsAndSmoothedViewsTakeTurns) {

@@ -164,7 +164,7 @@ TEST_F(UiTest, DrawsFillsAndMixedScripts) {
   dial.fill = Image::Fill::Clockwise;
   dial.fillAmount = 0.625f;
   Put<Label>(Centered({600, 80})).text = "<color=#FF0000>Hello</color> <color=#00FF00>" + DisplayText("سلام");
-  const Texture picture = Offscreen().Capture(client, ui.Draw());
+  const Texture picture = Offscreen().Capture(client);
   EXPECT_EQ(picture.At(150, 50).r, 255);
   EXPECT_EQ(picture.At(80, 180).r, 255);
   EXPECT_EQ(picture.At(20, 120).r, 0);

@@ -21,17 +21,16 @@ Offscreen::Offscreen(Edges edges) : device_(std::make_unique<Device>()) {
 
 Offscreen::~Offscreen() { device_->context.MakeCurrent(); }
 
-void Offscreen::Draw(Client& client, const DrawList& overlay) {
+void Offscreen::Draw(Client& client) {
   device_->context.MakeCurrent();
   const glm::ivec2 size(client.Get<Screen>().size);
   if (!device_->target || device_->target->Size() != size) device_->target.emplace(size);
-  client.Present();
-  device_->renderer.Draw(client, overlay, device_->target->Framebuffer());
+  device_->renderer.Draw(client, device_->target->Framebuffer());
   glFinish();
 }
 
-Texture Offscreen::Capture(Client& client, const DrawList& overlay) {
-  Draw(client, overlay);
+Texture Offscreen::Capture(Client& client) {
+  Draw(client);
   const glm::ivec2 size = device_->target->Size();
   Texture picture{size.x, size.y, std::vector<Rgba8>(size.x * size.y)};
   glBindFramebuffer(GL_FRAMEBUFFER, device_->target->Framebuffer());

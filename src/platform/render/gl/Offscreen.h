@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/geometry/DrawList.h"
+#include "platform/geometry/Texture.h"
 
 namespace zd {
 
@@ -19,8 +19,8 @@ class Offscreen {
   ~Offscreen();
 
   /// Draws a whole frame and waits for it.
-  void Draw(Client& client, const DrawList& overlay = {});
-  Texture Capture(Client& client, const DrawList& overlay = {});
+  void Draw(Client& client);
+  Texture Capture(Client& client);
   /// Captures to a PNG file. False if it could not be written.
   [[nodiscard]] bool Save(Client& client, const std::filesystem::path& path);
 

@@ -6,6 +6,7 @@
 #include "platform/render/gl/OverlayPainter.h"
 #include "platform/render/gl/ScenePainter.h"
 #include "platform/scene/Client.h"
+#include "platform/ui/Ui.h"
 
 namespace zd {
 namespace {
@@ -72,7 +73,9 @@ Renderer::Renderer() : maySmoothEdges(!DrawsInSoftware()), painters_(std::make_u
 
 Renderer::~Renderer() = default;
 
-void Renderer::Draw(Client& client, const DrawList& overlay, unsigned framebuffer) {
+void Renderer::Draw(Client& client, unsigned framebuffer) {
+  client.Present();
+  const DrawList& overlay = client.Get<Ui>().Draw();
   const Camera* onScreen = nullptr;
   client.scene.ForEach<Camera>([&](const Camera& camera) {
     if (!camera.IsRunning()) return;
