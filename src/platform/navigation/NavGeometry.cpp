@@ -11,7 +11,7 @@ std::vector<Vec3> CollectNavGeometry(Client& client, const std::function<bool(co
   std::vector<Vec3> corners;
   for (const Collider* solid : client.Get<Physics>().SolidsNear(kEverywhere)) {
     if (solid->IsMobile() || (include && !include(solid->Self()))) continue;
-    const Shape shape = solid->WorldShape();
+    const Volume shape = solid->WorldShape();
     shape.Triangulate(Grown(shape.Extent(), 1), corners);
   }
   return corners;

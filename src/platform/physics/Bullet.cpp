@@ -7,10 +7,10 @@
 
 namespace zd {
 
-std::unique_ptr<btConvexShape> MakeConvex(const Shape& shape) {
+std::unique_ptr<btConvexShape> MakeConvex(const Volume& shape) {
   const Vec3 size = shape.size;
-  if (shape.kind == Shape::Kind::Box) return std::make_unique<btBoxShape>(ToBullet(size));
-  if (shape.kind == Shape::Kind::Cylinder) return std::make_unique<btCylinderShape>(ToBullet(size));
+  if (shape.kind == Volume::Kind::Box) return std::make_unique<btBoxShape>(ToBullet(size));
+  if (shape.kind == Volume::Kind::Cylinder) return std::make_unique<btCylinderShape>(ToBullet(size));
   if (size.y == 0) return std::make_unique<btSphereShape>(size.x);
   return std::make_unique<btCapsuleShape>(size.x, 2 * size.y);
 }

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/physics/Shape.h"
+#include "platform/physics/Volume.h"
 
 /// Conversions to and from Bullet, for this folder's source files only.
 namespace zd {
@@ -17,6 +17,6 @@ inline btTransform ToBullet(Vec3 position, Quat q) {
 }
 
 /// For a shape that is not a mesh. The result is centred on the origin and not rotated.
-std::unique_ptr<btConvexShape> MakeConvex(const Shape& shape);
+std::unique_ptr<btConvexShape> MakeConvex(const Volume& shape);
 
 }  // namespace zd

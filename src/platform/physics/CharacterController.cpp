@@ -20,7 +20,7 @@ constexpr float kFastestShift = 40;  // Units a second.
 /// One move of a character, worked out on the centre of its capsule.
 class Stride {
  public:
-  Stride(const CharacterController& character, Physics& physics, const Shape& capsule, Vec3 motion)
+  Stride(const CharacterController& character, Physics& physics, const Volume& capsule, Vec3 motion)
       : at(capsule.center),
         physics_(physics),
         halfHeight_(capsule.size.x + capsule.size.y),
@@ -140,7 +140,7 @@ class Stride {
 
 void CharacterController::Move(Vec3 motion) {
   if (!IsRunning() || !std::isfinite(glm::length(motion))) return;
-  Shape capsule = WorldShape();
+  Volume capsule = WorldShape();
   const Vec3 toObject = Self().Position() - capsule.center;
   const Vec3 shift = Self().Position() - lastEnd_.value_or(Self().Position());
   if (glm::length(shift) < std::max(kLongestShift, kFastestShift * DeltaTime())) {
@@ -163,8 +163,8 @@ void CharacterController::Move(Vec3 motion) {
   Reshape();
 }
 
-Shape CharacterController::WorldShape() const {
-  Shape capsule = Upright(Shape::Kind::Capsule, radius, height + 2 * skinWidth);
+Volume CharacterController::WorldShape() const {
+  Volume capsule = Upright(Volume::Kind::Capsule, radius, height + 2 * skinWidth);
   capsule.rotation = kNoRotation;
   return capsule;
 }

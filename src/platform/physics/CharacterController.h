@@ -19,7 +19,7 @@ class CharacterController final : public Collider {
   /// The last move ended on ground that can be stood on.
   bool IsGrounded() const { return grounded_; }
 
-  Shape WorldShape() const override;
+  Volume WorldShape() const override;
   void OnEnable() override;
   void OnDisable() override;
 

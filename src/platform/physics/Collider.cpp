@@ -23,10 +23,10 @@ void Collider::OnEnable() {
 
 void Collider::OnDisable() { physics_->index_.Remove(*this); }
 
-Shape Collider::Upright(Shape::Kind kind, float radius, float height) const {
+Volume Collider::Upright(Volume::Kind kind, float radius, float height) const {
   const Vec3 scale = glm::abs(Self().Scale());
   radius *= std::max(scale.x, scale.z);
-  const float straight = height * scale.y / 2 - (kind == Shape::Kind::Capsule ? radius : 0);
+  const float straight = height * scale.y / 2 - (kind == Volume::Kind::Capsule ? radius : 0);
   return {kind, Self().TransformPoint(center), Self().Rotation(), {radius, std::max(straight, 0.0f), radius}};
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/physics/Shape.h"
+#include "platform/physics/Volume.h"
 #include "platform/scene/Component.h"
 
 struct btDbvtNode;
@@ -16,7 +16,7 @@ class Physics;
 /// the running components of both objects are told. No exit is reported when either is disabled or destroyed.
 class Collider : public Component {
  public:
-  virtual Shape WorldShape() const = 0;
+  virtual Volume WorldShape() const = 0;
   /// Call this after changing a field of a collider that is already in use.
   void Reshape();
   /// It belongs to a character or a rigid body rather than to the scenery.
@@ -31,7 +31,7 @@ class Collider : public Component {
 
  protected:
   /// A capsule or cylinder along the object's y axis; `height` is from end to end, before the object's scale.
-  Shape Upright(Shape::Kind kind, float radius, float height) const;
+  Volume Upright(Volume::Kind kind, float radius, float height) const;
   Physics& World() const { return *physics_; }
 
  private:

@@ -7,17 +7,17 @@
 
 namespace zd {
 
-Shape BoxCollider::WorldShape() const {
-  return {Shape::Kind::Box, Self().TransformPoint(center), Self().Rotation(), glm::abs(size * Self().Scale()) * 0.5f};
+Volume BoxCollider::WorldShape() const {
+  return {Volume::Kind::Box, Self().TransformPoint(center), Self().Rotation(), glm::abs(size * Self().Scale()) * 0.5f};
 }
 
-Shape SphereCollider::WorldShape() const {
+Volume SphereCollider::WorldShape() const {
   const Vec3 scale = glm::abs(Self().Scale());
-  return Shape::Sphere(Self().TransformPoint(center), radius * std::max({scale.x, scale.y, scale.z}));
+  return Volume::Sphere(Self().TransformPoint(center), radius * std::max({scale.x, scale.y, scale.z}));
 }
 
-Shape MeshCollider::WorldShape() const {
-  return {Shape::Kind::Mesh, Self().TransformPoint(center), Self().Rotation(), Self().Scale(), mesh_.get()};
+Volume MeshCollider::WorldShape() const {
+  return {Volume::Kind::Mesh, Self().TransformPoint(center), Self().Rotation(), Self().Scale(), mesh_.get()};
 }
 
 TerrainCollider::TerrainCollider(CollisionMeshRef ground) : ground_(std::move(ground)) {

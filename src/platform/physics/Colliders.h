@@ -9,7 +9,7 @@ namespace zd {
 class BoxCollider final : public Collider {
  public:
   explicit BoxCollider(Vec3 size = Vec3(1), Vec3 center = Vec3(0)) : size(size) { this->center = center; }
-  Shape WorldShape() const override;
+  Volume WorldShape() const override;
 
   Vec3 size;
 };
@@ -17,7 +17,7 @@ class BoxCollider final : public Collider {
 class SphereCollider final : public Collider {
  public:
   explicit SphereCollider(float radius = 0.5f, Vec3 center = Vec3(0)) : radius(radius) { this->center = center; }
-  Shape WorldShape() const override;
+  Volume WorldShape() const override;
 
   float radius;
 };
@@ -28,7 +28,7 @@ class CapsuleCollider final : public Collider {
   CapsuleCollider(float radius, float height, Vec3 center = Vec3(0)) : radius(radius), height(height) {
     this->center = center;
   }
-  Shape WorldShape() const override { return Upright(Shape::Kind::Capsule, radius, height); }
+  Volume WorldShape() const override { return Upright(Volume::Kind::Capsule, radius, height); }
 
   float radius, height;
 };
@@ -39,7 +39,7 @@ class CylinderCollider final : public Collider {
   CylinderCollider(float radius, float height, Vec3 center = Vec3(0)) : radius(radius), height(height) {
     this->center = center;
   }
-  Shape WorldShape() const override { return Upright(Shape::Kind::Cylinder, radius, height); }
+  Volume WorldShape() const override { return Upright(Volume::Kind::Cylinder, radius, height); }
 
   float radius, height;
 };
@@ -48,7 +48,7 @@ class CylinderCollider final : public Collider {
 class MeshCollider final : public Collider {
  public:
   explicit MeshCollider(CollisionMeshRef mesh) : mesh_(std::move(mesh)) {}
-  Shape WorldShape() const override;
+  Volume WorldShape() const override;
 
  private:
   CollisionMeshRef mesh_;
@@ -59,7 +59,7 @@ class MeshCollider final : public Collider {
 class TerrainCollider final : public Collider {
  public:
   explicit TerrainCollider(CollisionMeshRef ground);
-  Shape WorldShape() const override { return {Shape::Kind::Mesh, Vec3(0), kNoRotation, Vec3(1), ground_.get()}; }
+  Volume WorldShape() const override { return {Volume::Kind::Mesh, Vec3(0), kNoRotation, Vec3(1), ground_.get()}; }
 
   void OnEnable() override;
   void OnDisable() override;

@@ -6,7 +6,7 @@
 
 #include "platform/geometry/Heightfield.h"
 #include "platform/geometry/Mesh.h"
-#include "platform/physics/Shape.h"
+#include "platform/physics/Volume.h"
 
 class btCollisionShape;
 

@@ -47,8 +47,8 @@ struct Dynamics::Body {
     if (simulated) world.removeRigidBody(simulated.get());
   }
 
-  Shape WorldShape() const {
-    return collider ? collider->WorldShape() : Shape::Sphere(component.Self().Position(), kShapelessRadius);
+  Volume WorldShape() const {
+    return collider ? collider->WorldShape() : Volume::Sphere(component.Self().Position(), kShapelessRadius);
   }
   bool IsSolid() const { return collider && collider->IsRunning() && !collider->isTrigger; }
 
@@ -56,7 +56,7 @@ struct Dynamics::Body {
   void Create() {
     Object& object = component.Self();
     collider = object.Find<Collider>();
-    const Shape placed = WorldShape();
+    const Volume placed = WorldShape();
     if (placed.mesh) Fail(object.Name() + " cannot be a rigid body with a mesh collider");
     shape = MakeConvex(placed);
     btVector3 inertia;
@@ -65,7 +65,7 @@ struct Dynamics::Body {
     simulated->setUserPointer(&object);
     simulated->setFriction(kFriction);
     simulated->setActivationState(DISABLE_DEACTIVATION);
-    const float thinnest = std::min(placed.size.x, placed.kind == Shape::Kind::Box ? placed.size.y : placed.size.x);
+    const float thinnest = std::min(placed.size.x, placed.kind == Volume::Kind::Box ? placed.size.y : placed.size.x);
     simulated->setCcdMotionThreshold(thinnest / 2);
     simulated->setCcdSweptSphereRadius(thinnest * 0.8f);
     position = object.Position();
@@ -116,7 +116,7 @@ struct Dynamics::Body {
 struct Dynamics::Neighbour {
   Neighbour(btDynamicsWorld& world, Collider& solid)
       : world(world), solid(solid), stamp(solid.Self().TransformStamp()) {
-    const Shape placed = solid.WorldShape();
+    const Volume placed = solid.WorldShape();
     shape = placed.mesh ? placed.mesh->Instance(placed.size) : MakeConvex(placed);
     object.setCollisionShape(shape.get());
     object.setWorldTransform(ToBullet(placed.center, placed.rotation));
@@ -190,10 +190,10 @@ void Dynamics::FollowDirectMove(Body& body) {
 }
 
 void Dynamics::InviteNeighbours(Body& body) {
-  const Shape shape = body.WorldShape();
+  const Volume shape = body.WorldShape();
   const float reach = glm::length(body.component.velocity) * Clock::kFixedStep + kNeighbourhood;
   std::erase_if(body.startedIn, [&](const Handle<Object>& other) {
-    return !other || !other->Get<Collider>().WorldShape().Touches(Shape::Sphere(shape.center, shape.size.x + reach));
+    return !other || !other->Get<Collider>().WorldShape().Touches(Volume::Sphere(shape.center, shape.size.x + reach));
   });
   for (Collider* solid : physics_.SolidsNear(Grown(shape.Extent(), reach))) {
     const RigidBody* simulated = solid->Self().Find<RigidBody>();

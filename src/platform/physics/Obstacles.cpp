@@ -19,7 +19,7 @@ constexpr int kMostSweepSteps = 16;
 constexpr float kGlancing = 1e-5f;
 
 /// The part of a box near `reach`. Distances to a floor hundreds of units wide would come out too coarse.
-std::optional<Shape> Cropped(Shape box, const Bounds& reach) {
+std::optional<Volume> Cropped(Volume box, const Bounds& reach) {
   const Bounds local = box.ToLocal(reach);
   const Bounds part{glm::max(local.min, -box.size), glm::min(local.max, box.size)};
   if (glm::any(glm::greaterThan(part.min, part.max))) return std::nullopt;
@@ -31,24 +31,24 @@ std::optional<Shape> Cropped(Shape box, const Bounds& reach) {
 }  // namespace
 
 void Obstacles::Gather(const std::vector<Collider*>& solids, const Object& character, Vec3 at, const Bounds& reach) {
-  const Shape core{
-      Shape::Kind::Capsule, at, kNoRotation, {halfSize_.x / 2, halfSize_.y - halfSize_.x, halfSize_.x / 2}};
+  const Volume core{
+      Volume::Kind::Capsule, at, kNoRotation, {halfSize_.x / 2, halfSize_.y - halfSize_.x, halfSize_.x / 2}};
   for (const Collider* collider : solids) {
     if (collider->Self().IsWithin(character) || collider->Self().Find<RigidBody>()) continue;
-    std::optional<Shape> shape = collider->WorldShape();
+    std::optional<Volume> shape = collider->WorldShape();
     if (shape->mesh) {
       if (!shape->mesh->Field()) AddTriangles(*shape, reach, *collider);
       continue;
     }
     const bool mobile = collider->IsMobile();
     if (mobile && shape->Touches(core)) continue;
-    if (shape->kind == Shape::Kind::Box) shape = Cropped(*shape, reach);
+    if (shape->kind == Volume::Kind::Box) shape = Cropped(*shape, reach);
     if (shape)
       pieces_.push_back({MakeConvex(*shape), shape->center, shape->rotation, shape->Extent(), collider, mobile});
   }
 }
 
-void Obstacles::AddTriangles(const Shape& shape, const Bounds& reach, const Collider& collider) {
+void Obstacles::AddTriangles(const Volume& shape, const Bounds& reach, const Collider& collider) {
   std::vector<Vec3> corners;
   shape.Triangulate(reach, corners);
   for (size_t i = 0; i < corners.size(); i += 3) {

@@ -22,7 +22,7 @@ class Obstacles {
   };
 
   /// Only the capsule's size counts; each question says where its centre is.
-  explicit Obstacles(const Shape& capsule) : capsule_(MakeConvex(capsule)), halfSize_(capsule.Extent().Size() * 0.5f) {}
+  explicit Obstacles(const Volume& capsule) : capsule_(MakeConvex(capsule)), halfSize_(capsule.Extent().Size() * 0.5f) {}
 
   /// Takes in what lies within `reach`, leaving out the character itself, rigid bodies and anyone it stands inside.
   void Gather(const std::vector<Collider*>& solids, const Object& character, Vec3 at, const Bounds& reach);
@@ -47,7 +47,7 @@ class Obstacles {
     Vec3 point;   ///< On the piece.
   };
 
-  void AddTriangles(const Shape& shape, const Bounds& reach, const Collider& collider);
+  void AddTriangles(const Volume& shape, const Bounds& reach, const Collider& collider);
   bool IsNear(const Piece& piece, Vec3 from, Vec3 to) const;
   std::optional<Gap> Measure(const Piece& piece, Vec3 at) const;
   std::optional<Hit> SweepAt(const Piece& piece, Vec3 from, Vec3 motion) const;

@@ -41,7 +41,7 @@ std::optional<RayHit> Physics::Linecast(Vec3 from, Vec3 to, const RayFilter& fil
 }
 
 std::vector<Collider*> Physics::OverlapSphere(Vec3 center, float radius) {
-  const Shape sphere = Shape::Sphere(center, radius);
+  const Volume sphere = Volume::Sphere(center, radius);
   std::vector<Collider*> found = SolidsNear(sphere.Extent());
   index_.Near(sphere.Extent(), ColliderIndex::Kind::Trigger, found);
   std::erase_if(found, [&](const Collider* collider) { return !collider->WorldShape().Touches(sphere); });

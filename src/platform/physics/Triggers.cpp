@@ -30,7 +30,7 @@ void Triggers::Step(ColliderIndex& index) {
 }
 
 void Triggers::FindTouched(const Collider& visitor, ColliderIndex& index) {
-  const Shape shape = visitor.WorldShape();
+  const Volume shape = visitor.WorldShape();
   touched_.clear();
   index.Near(shape.Extent(), ColliderIndex::Kind::Trigger, touched_);
   if (visitor.isTrigger) index.Near(shape.Extent(), ColliderIndex::Kind::Solid, touched_);

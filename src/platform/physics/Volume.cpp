@@ -1,4 +1,4 @@
-#include "platform/physics/Shape.h"
+#include "platform/physics/Volume.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
 
@@ -21,8 +21,8 @@ Bounds Rotated(Vec3 center, Quat rotation, Vec3 halfSize) {
   return {center - reach, center + reach};
 }
 
-Vec3 HalfSize(const Shape& shape) {
-  return shape.kind == Shape::Kind::Capsule ? shape.size + kUp * shape.size.x : shape.size;
+Vec3 HalfSize(const Volume& shape) {
+  return shape.kind == Volume::Kind::Capsule ? shape.size + kUp * shape.size.x : shape.size;
 }
 
 Vec3 Limited(Vec3 vector, float length) {
@@ -31,10 +31,10 @@ Vec3 Limited(Vec3 vector, float length) {
 }
 
 /// The point of a box, capsule or cylinder nearest to `point`, in the shape's own space; from inside, `point` itself.
-Vec3 Nearest(const Shape& shape, Vec3 point) {
-  if (shape.kind == Shape::Kind::Box) return glm::clamp(point, -shape.size, shape.size);
+Vec3 Nearest(const Volume& shape, Vec3 point) {
+  if (shape.kind == Volume::Kind::Box) return glm::clamp(point, -shape.size, shape.size);
   const Vec3 onAxis = kUp * std::clamp(point.y, -shape.size.y, shape.size.y);
-  return onAxis + Limited(shape.kind == Shape::Kind::Cylinder ? Flat(point) : point - onAxis, shape.size.x);
+  return onAxis + Limited(shape.kind == Volume::Kind::Cylinder ? Flat(point) : point - onAxis, shape.size.x);
 }
 
 Vec3 NearestOnTriangle(const Vec3* corners, Vec3 point) {
@@ -45,7 +45,7 @@ Vec3 NearestOnTriangle(const Vec3* corners, Vec3 point) {
 }
 
 /// Closes in on the nearest points of a capsule's axis and a convex body by projecting each on the other in turn.
-bool CapsuleTouches(const Shape& capsule, auto nearestOnBody) {
+bool CapsuleTouches(const Volume& capsule, auto nearestOnBody) {
   const Vec3 axis = capsule.rotation * kUp;
   Vec3 onAxis = capsule.center;
   for (int step = 0; step < kTouchSteps; ++step) {
@@ -59,7 +59,7 @@ bool CapsuleTouches(const Shape& capsule, auto nearestOnBody) {
 
 /// Advances to the plane that touches the shape at its nearest point, again and again; that never passes a convex
 /// shape.
-std::optional<Impact> CastAtConvex(const Shape& shape, Vec3 point, Vec3 line) {
+std::optional<Impact> CastAtConvex(const Volume& shape, Vec3 point, Vec3 line) {
   float fraction = 0;
   for (int step = 0; step < kMostCastSteps; ++step) {
     const Vec3 away = point - Nearest(shape, point);
@@ -80,9 +80,9 @@ std::optional<Impact> CastAtConvex(const Shape& shape, Vec3 point, Vec3 line) {
   return std::nullopt;
 }
 
-std::vector<Vec3> Outline(const Shape& shape) {
+std::vector<Vec3> Outline(const Volume& shape) {
   const float x = shape.size.x, z = shape.size.z;
-  if (shape.kind == Shape::Kind::Box) return {{-x, 0, -z}, {-x, 0, z}, {x, 0, z}, {x, 0, -z}};
+  if (shape.kind == Volume::Kind::Box) return {{-x, 0, -z}, {-x, 0, z}, {x, 0, z}, {x, 0, -z}};
   std::vector<Vec3> outline;
   for (int i = 0; i < kPrismSides; ++i) outline.push_back(Euler(0, i * 360.0f / kPrismSides, 0) * kForward * x);
   return outline;
@@ -90,23 +90,23 @@ std::vector<Vec3> Outline(const Shape& shape) {
 
 }  // namespace
 
-Bounds Shape::Extent() const {
+Bounds Volume::Extent() const {
   if (!mesh) return Rotated(center, rotation, HalfSize(*this));
   return Rotated(ToWorld(mesh->Extent().Center() * size), rotation, mesh->Extent().Size() * size * 0.5f);
 }
 
-Bounds Shape::ToLocal(const Bounds& area) const {
+Bounds Volume::ToLocal(const Bounds& area) const {
   return Rotated(ToLocal(area.Center()), glm::conjugate(rotation), area.Size() * 0.5f);
 }
 
-std::optional<Impact> Shape::Cast(Vec3 from, Vec3 to) const {
+std::optional<Impact> Volume::Cast(Vec3 from, Vec3 to) const {
   std::optional<Impact> impact = mesh ? mesh->Cast(ToLocal(from) / size, ToLocal(to) / size)
                                       : CastAtConvex(*this, ToLocal(from), glm::conjugate(rotation) * (to - from));
   if (impact) impact->normal = rotation * (mesh ? glm::normalize(impact->normal / size) : impact->normal);
   return impact;
 }
 
-bool Shape::Touches(const Shape& other) const {
+bool Volume::Touches(const Volume& other) const {
   if (other.kind != Kind::Capsule) {
     const Bounds extent = other.Extent();
     const Vec3 sides = extent.Size();
@@ -122,7 +122,7 @@ bool Shape::Touches(const Shape& other) const {
   return false;
 }
 
-void Shape::Triangulate(const Bounds& area, std::vector<Vec3>& corners) const {
+void Volume::Triangulate(const Bounds& area, std::vector<Vec3>& corners) const {
   const size_t first = corners.size();
   if (mesh) {
     const Bounds local = ToLocal(area);

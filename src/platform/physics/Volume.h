@@ -16,16 +16,16 @@ struct Impact {
 };
 
 /// A collider's geometry as it stands in the world.
-struct Shape {
+struct Volume {
   enum class Kind { Box, Capsule, Cylinder, Mesh };
 
-  static Shape Sphere(Vec3 center, float radius) { return {Kind::Capsule, center, kNoRotation, {radius, 0, radius}}; }
+  static Volume Sphere(Vec3 center, float radius) { return {Kind::Capsule, center, kNoRotation, {radius, 0, radius}}; }
 
   Bounds Extent() const;
   /// A line that starts inside a box, capsule or cylinder does not hit it.
   std::optional<Impact> Cast(Vec3 from, Vec3 to) const;
   /// `other` counts as the ball within its extent unless it is a capsule. Only the surface of a mesh is touched.
-  bool Touches(const Shape& other) const;
+  bool Touches(const Volume& other) const;
   /// Appends three corners for each triangle that may reach into `area`. A round shape gives an eight-sided prism.
   void Triangulate(const Bounds& area, std::vector<Vec3>& corners) const;
 
