@@ -8,10 +8,10 @@
 #include "content/scenes/GameCatalog.h"
 #include "platform/audio/Mixer.h"
 #include "platform/device/Device.h"
-#include "platform/text/Font.h"
 #include "platform/render/gl/Renderer.h"
 #include "platform/scene/Client.h"
 #include "platform/storage/PrefsFile.h"
+#include "platform/text/Font.h"
 #include "platform/window/Window.h"
 
 namespace zd {
@@ -52,7 +52,8 @@ void Play(Client& client, Window& window, PrefsFile& prefsFile) {
     renderer.Draw(client);
     window.Swap();
     if (client.clock.frameCount % kFramesBetweenSaves == 0) prefs.Save();
-    pacer.WaitForNextFrame(device.targetFrameRate > 0 ? std::min(device.targetFrameRate, kHighestFrameRate) : kHighestFrameRate);
+    pacer.WaitForNextFrame(device.targetFrameRate > 0 ? std::min(device.targetFrameRate, kHighestFrameRate)
+                                                      : kHighestFrameRate);
   }
   prefs.Save();
 }

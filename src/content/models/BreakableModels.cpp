@@ -11,13 +11,24 @@ using namespace palette;
 
 enum class Look { Whole, Distant, Battered };
 
+/// The sun's shadows end at about the distance where a tree's distant mesh begins, so that one brings its own.
+void AddShade(MeshBuilder& mesh, float radius) {
+  constexpr int kSides = 7;
+  std::vector<Vec3> rim;
+  for (int i = 0; i < kSides; ++i) rim.push_back(Euler(0, 360.0f * i / kSides, 0) * Vec3(0, 0.45f, radius));
+  mesh.Paint(kWoodFloor.Shaded(0.78f)).Polygon(rim);
+}
+
 MeshRef Broadleaf(Look look, Color leaf, Color bark, Vec3 crown) {
   const bool near = look != Look::Distant;
   const Vec3 centre(0, 8.5f + crown.y, 0);
   MeshBuilder mesh;
   mesh.Paint(bark).Tube({0, -2, 0}, centre, 1.5f, 0.8f, near ? 6 : 3);
   mesh.Paint(leaf).Ellipsoid(centre, crown, 6, 4);
-  if (!near) return mesh.Build();
+  if (!near) {
+    AddShade(mesh, crown.x * 0.9f);
+    return mesh.Build();
+  }
 
   for (int i = 0; i < 3; ++i) {
     const Vec3 tuft = centre + Euler(0, 125.0f * i, 0) * Vec3(crown.x * 0.6f, crown.y * (0.3f * i - 0.45f), 0);
@@ -32,6 +43,7 @@ MeshRef Pine(Look look) {
   const bool near = look != Look::Distant;
   MeshBuilder mesh;
   mesh.Paint(kBark).Tube({0, -2, 0}, {0, 9, 0}, 1.4f, 1, near ? 6 : 3);
+  if (!near) AddShade(mesh, 7.5f);
   for (int tier = 0; tier < 3; ++tier) {
     const float bottom = 7.5f + 6.2f * tier;
     mesh.Paint(kNeedle.Shaded(1 + 0.09f * tier));

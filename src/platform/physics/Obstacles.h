@@ -22,7 +22,8 @@ class Obstacles {
   };
 
   /// Only the capsule's size counts; each question says where its centre is.
-  explicit Obstacles(const Volume& capsule) : capsule_(MakeConvex(capsule)), halfSize_(capsule.Extent().Size() * 0.5f) {}
+  explicit Obstacles(const Volume& capsule)
+      : capsule_(MakeConvex(capsule)), halfSize_(capsule.Extent().Size() * 0.5f) {}
 
   /// Takes in what lies within `reach`, leaving out the character itself, rigid bodies and anyone it stands inside.
   void Gather(const std::vector<Collider*>& solids, const Object& character, Vec3 at, const Bounds& reach);

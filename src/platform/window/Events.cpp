@@ -48,7 +48,8 @@ void FeedInput(const SDL_Event& event, Vec2 screenSize, Input& input) {
       // A click may be the first that is heard of the mouse.
       input.MoveMouse({event.button.x, event.button.y}, Vec2(0));
       return FeedKey(KeyOf(event.button), event.type == SDL_MOUSEBUTTONDOWN, input);
-    case SDL_MOUSEMOTION: return input.MoveMouse({event.motion.x, event.motion.y}, {event.motion.xrel, event.motion.yrel});
+    case SDL_MOUSEMOTION:
+      return input.MoveMouse({event.motion.x, event.motion.y}, {event.motion.xrel, event.motion.yrel});
     case SDL_MOUSEWHEEL: return input.TurnWheel(event.wheel.preciseY);
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:

@@ -143,8 +143,8 @@ TEST_F(Picture, LatinAndJoinedArabicTextLieOverTheLitScene) {
     }
     return count;
   };
-  auto& label = AddWidget(TopStrip(0, 180)).Add<Label>("Hello " + DisplayText("سلام"),
-                                                       TextStyle{.fontSize = 130, .color = kGreen});
+  auto& label = AddWidget(TopStrip(0, 180))
+                    .Add<Label>("Hello " + DisplayText("سلام"), TextStyle{.fontSize = 130, .color = kGreen});
   const Texture shown = offscreen.Capture(client);
   EXPECT_GT(inkIn(shown, 0, 160), 300);
   EXPECT_GT(inkIn(shown, 185, 320), 100);
