@@ -31,6 +31,9 @@ inline constexpr int kSoloNumber = 0;
 inline constexpr int kPartyNumber = 10;
 inline constexpr int kEliminatedNumber = -5;
 
+inline constexpr int kSquadCount = 6;
+inline constexpr int kSquadSize = 4;
+
 inline std::string Squad(int number) { return "Squad" + std::to_string(number); }
 
 /// A player who has not been eliminated.

@@ -1,31 +1,30 @@
 #include "content/scenes/GameCatalog.h"
 
-#include "content/island/Island.h"
-#include "content/island/IslandLayout.h"
-#include "platform/render/Camera.h"
-#include "platform/scene/Scene.h"
+#include "common/Scenes.h"
+#include "content/avatar/AvatarTemplate.h"
+#include "content/scenes/BattleRoyaleScene.h"
+#include "platform/scene/Client.h"
 
 namespace zd {
 namespace {
 
-/// Turns its object slowly about the vertical.
-class Turntable final : public Component {
- public:
-  void Update() override { Self().Rotate(kUp * kDegreesASecond * DeltaTime()); }
+void GoToIsland(Scene& scene) { scene.GetClient().LoadScene(scenes::kIslandLush); }
 
- private:
-  static constexpr float kDegreesASecond = 5;
-};
-
-void BuildFlyover(Scene& scene) {
-  BuildIsland(scene, IslandTier::Lush);
-  Object& pivot = scene.Create("Pivot", IslandLayout::Get().hamlets.front().spot.position);
-  pivot.Add<Turntable>();
-  pivot.AddChild("Camera", {0, 55, -150}, Euler(14, 0, 0)).SetTag("MainCamera").Add<Camera>();
+Catalog MakeCatalog() {
+  Catalog catalog;
+  // In the order of common/Scenes.h.
+  catalog.scenes = {
+      {"Start", GoToIsland},
+      {"Lobby", GoToIsland},
+      {"Room for 2", [](Scene& scene) { BuildBattleRoyaleScene(scene, IslandTier::Lush); }},
+      {"Room for 2 Low", [](Scene& scene) { BuildBattleRoyaleScene(scene, IslandTier::Plain); }},
+  };
+  catalog.templates = {AvatarTemplate()};
+  return catalog;
 }
 
 }  // namespace
 
-std::shared_ptr<const Catalog> GameCatalog() { return std::make_shared<Catalog>(Catalog{{{"Flyover", BuildFlyover}}}); }
+std::shared_ptr<const Catalog> GameCatalog() { return std::make_shared<Catalog>(MakeCatalog()); }
 
 }  // namespace zd

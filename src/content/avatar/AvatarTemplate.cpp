@@ -1,0 +1,57 @@
+#include "content/avatar/AvatarTemplate.h"
+
+#include "content/avatar/Hud.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/net/AnimatorSync.h"
+#include "platform/net/TransformSync.h"
+#include "platform/physics/CharacterController.h"
+#include "player/AnPlayer.h"
+#include "player/JoystickSett.h"
+#include "player/LookReceiver.h"
+#include "player/PlayerSettingScriptNow.h"
+#include "player/camera/CubeForCamera.h"
+#include "player/camera/TakeCamera.h"
+
+namespace zd {
+namespace {
+
+CubeForCamera& AddCameraAnchor(Object& root) {
+  // Where the camera would be with the anchor at rest: straight back, to either side, and raised.
+  constexpr std::array<Vec3, 4> kProbes{
+      {{1.2f, 3.95f, -6}, {0.6f, 3.95f, -5.7f}, {1.8f, 3.95f, -5.7f}, {1.2f, 5, -5.7f}}};
+  auto& anchor = root.AddChild("CubeCamera", {1.2f, 3.95f, -0.7f}).Add<CubeForCamera>();
+  for (std::size_t i = 0; i < kProbes.size(); ++i) anchor.CubeColl[i] = root.AddChild("CubeColl", kProbes[i]);
+  return anchor;
+}
+
+}  // namespace
+
+void BuildAvatar(Object& root, bool huntersMode) {
+  root.SetTag(tags::kSolo);
+  root.Add<NetworkView>();
+  root.Add<CharacterController>();
+  root.Add<Animator>(std::make_shared<AnimationGraph>());
+  root.Add<TransformSync>();
+  root.Add<AnimatorSync>();
+  root.Add<TakeCamera>();
+
+  // Their frame steps run in this order: controls, then movement, then everything else.
+  root.Add<JoystickSett>();
+  auto& movement = root.Add<AnPlayer>();
+  auto& avatar = root.Add<PlayerSettingScriptNow>();
+
+  movement.FootSteps = root.Add<AudioSource>();
+  movement.FootSteps->loop = true;
+  movement.FootSteps->positional = false;
+  movement.FootSteps->volume = 0.35f;
+
+  avatar.IsHuntersMode = huntersMode;
+  avatar.camerawork = AddCameraAnchor(root);
+  avatar.Interface = {"Interface", BuildHud};
+}
+
+Template AvatarTemplate() {
+  return {"testOK24Test", [](Object& root) { BuildAvatar(root, false); }};
+}
+
+}  // namespace zd

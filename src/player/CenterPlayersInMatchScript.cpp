@@ -1,0 +1,66 @@
+#include "player/CenterPlayersInMatchScript.h"
+
+#include "common/Tags.h"
+#include "player/PlayerSettingScriptNow.h"
+#include "player/camera/TakeCamera.h"
+
+namespace zd {
+namespace {
+
+constexpr ViewId kNoView = 0;
+
+ViewId ViewOf(const Object& character) {
+  const auto* view = character.Find<NetworkView>();
+  return view ? view->Id() : kNoView;
+}
+
+bool IsStandingPlayer(const Object& character) {
+  const auto* avatar = character.Find<PlayerSettingScriptNow>();
+  return avatar && avatar->Health > 0;
+}
+
+}  // namespace
+
+void CenterPlayersInMatchScript::Start() {
+  timers.Every(3, 3, "SeeNumberAll", [this] { SeeNumberAll(); });
+}
+
+void CenterPlayersInMatchScript::SeeNumberAll() {
+  alive_ =
+      std::ranges::count_if(PlayersMatch, [](const auto& entry) { return entry && tags::IsInMatch(entry->Tag()); });
+}
+
+std::vector<Object*> CenterPlayersInMatchScript::GetGameObjectTeamTag(std::string_view tag) const {
+  std::vector<Object*> team;
+  for (const Handle<Object>& entry : PlayersMatch) {
+    if (entry && entry->Tag() == tag) team.push_back(entry.Get());
+  }
+  return team;
+}
+
+Object* CenterPlayersInMatchScript::FindByView(ViewId id) const {
+  return FindFirst([id](const Object& entry) { return ViewOf(entry) == id; });
+}
+
+Object* CenterPlayersInMatchScript::FindByName(std::string_view name) const {
+  return FindFirst([name](const Object& entry) { return entry.Name() == name; });
+}
+
+void CenterPlayersInMatchScript::ShowAnyFriend(std::string_view tag, ViewId skippedView, int /*mapNumber*/) const {
+  Object* mate = FindFirst([&](const Object& entry) {
+    return entry.Tag() == tag && tag != tags::kSolo && ViewOf(entry) != skippedView && IsStandingPlayer(entry);
+  });
+  if (mate) mate->Get<TakeCamera>().TakeCameraaa(TakeCamera::Next::TeamMate);
+}
+
+void CenterPlayersInMatchScript::ShowAnyPlayer() const {
+  Object* player = FindFirst([](const Object& entry) { return tags::IsSquad(entry.Tag()) && IsStandingPlayer(entry); });
+  if (player) player->Get<TakeCamera>().TakeCameraaa(TakeCamera::Next::AnyPlayer);
+}
+
+Object* CenterPlayersInMatchScript::FindFirst(const std::function<bool(Object&)>& matches) const {
+  const auto found = std::ranges::find_if(PlayersMatch, [&](const auto& entry) { return entry && matches(*entry); });
+  return found == PlayersMatch.end() ? nullptr : found->Get();
+}
+
+}  // namespace zd

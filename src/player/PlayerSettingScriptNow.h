@@ -1,0 +1,89 @@
+#pragma once
+
+#include "combat/Inventory.h"
+#include "combat/Knockdown.h"
+#include "common/Calls.h"
+#include "match/Drop.h"
+#include "match/Results.h"
+#include "match/Squad.h"
+#include "platform/animation/Animator.h"
+#include "platform/net/NetworkComponent.h"
+#include "player/AvatarHud.h"
+#include "player/Gunfire.h"
+#include "player/Settings.h"
+#include "player/Stance.h"
+
+namespace zd {
+
+class AnPlayer;
+class CenterPlayersInMatchScript;
+class CubeForCamera;
+
+/// A player's avatar: its network address, its health, and the order of its set-up and frame steps. Every client
+/// holds a copy; only the owner's reads input and decides. Each concern is one of the members below.
+class PlayerSettingScriptNow final : public NetworkComponent {
+ public:
+  /// The action buttons that are held in this frame.
+  struct HeldButtons {
+    bool FireAxis = false, FireAxis2 = false;
+    bool HandAxis = false, HandAxis2 = false;
+    bool AxeAxis = false, RPGAxis = false, GrendAxis = false;
+  };
+
+  bool IsMine() const { return isMine_; }
+
+  /// Tells every copy, this one included, how the avatar looks now.
+  template <class... Args>
+  void SendLook(const Call<int, Args...>& call, const std::type_identity_t<Args>&... args) {
+    View().Send(call, To::All, View().Id(), args...);
+  }
+  void SendOutfit();
+  /// Lets go of the stick and the action buttons, whatever the fingers do.
+  void ReleaseControls();
+  /// Writes the central banner and clears it after `seconds`.
+  void FlashBanner(std::string markup, float seconds);
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+  // Set by the template.
+  bool IsHuntersMode = false;
+  Template Interface;                ///< Built as a child of the owner's copy only.
+  Handle<CubeForCamera> camerawork;  ///< The follow camera's anchor.
+
+  // Found at set-up.
+  Handle<Animator> animator;
+  Handle<CenterPlayersInMatchScript> CenterAllPlayer;
+  Handle<AnPlayer> AnimPlayer;
+  Handle<Object> CameraOregnal;  ///< The main camera; on the owner's copy only.
+
+  std::string NameObject;  ///< The owner's nickname, which is also the object's name.
+  float Health = 1;        ///< Knocked down at 0, eliminated at -0.5. The owner streams it.
+  bool Iscontrol = false;  ///< The player may act.
+  HeldButtons held;
+
+  AvatarHud hud;
+  Stance stance{*this};
+  Settings settings{*this};
+  Gunfire gunfire{*this};
+
+  Inventory inventory{*this};
+  Knockdown knockdown{*this};
+
+  Drop drop{*this};
+  Squad squad{*this};
+  Results results{*this};
+
+ private:
+  void TakeName();
+  void SetUpOwner();
+  void SetUpBattleRoyale();
+  void SetUpHunters();
+  void StepBattleRoyale();
+  void StepHunters();
+
+  bool isMine_ = false;
+};
+
+}  // namespace zd

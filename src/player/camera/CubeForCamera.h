@@ -1,0 +1,19 @@
+#pragma once
+
+#include <array>
+
+#include "platform/scene/Component.h"
+
+namespace zd {
+
+/// The point over an avatar's shoulder that the follow camera trails.
+class CubeForCamera final : public Component {
+ public:
+  /// Hands the main camera to this anchor.
+  void TakeCamera();
+
+  /// Four points behind the anchor, between which the camera feels whether there is room to move back.
+  std::array<Handle<Object>, 4> CubeColl;
+};
+
+}  // namespace zd

@@ -1,0 +1,32 @@
+#include "harness/Match.h"
+
+#include "common/Keys.h"
+#include "common/Scenes.h"
+#include "player/CenterPlayersInMatchScript.h"
+#include "player/PlayerSettingScriptNow.h"
+
+namespace zd {
+
+std::vector<ScriptedPlayer*> GatherOnIsland(Rig& rig, int count, const std::function<void(Client&)>& prepare) {
+  std::vector<ScriptedPlayer*> players;
+  for (int i = 0; i < count; ++i) {
+    Client& client = rig.AddClient();
+    client.prefs.Set(keys::PlayerName, fmt::format("Player{}", rig.Clients().size()));
+    client.prefs.Set(keys::PlayerCharacter, i * 5 % 35);
+    if (prepare) prepare(client);
+    client.LoadScene(scenes::kIslandLush);
+    players.push_back(&PlayerOf(client));
+    // The others can find the room only once it exists.
+    if (i == 0)
+      rig.Await(
+          "the first avatar", [&] { return players[0]->HasAvatar(); }, 30);
+  }
+  const auto seesAll = [&](Client& client) {
+    const ScriptedPlayer& player = PlayerOf(client);
+    return player.HasAvatar() && player.Avatar().CenterAllPlayer->PlayersMatch.size() >= rig.Clients().size();
+  };
+  rig.AwaitAll("everyone in the waiting area", seesAll, 30);
+  return players;
+}
+
+}  // namespace zd
