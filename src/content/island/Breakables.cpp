@@ -1,8 +1,8 @@
 // Trees, cars, shelves and tables.
 
 #include "content/island/IslandParts.h"
-#include "content/island/IslandSounds.h"
 #include "content/models/Palette.h"
+#include "content/sounds/Sounds.h"
 #include "platform/physics/Colliders.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
@@ -52,7 +52,7 @@ void SetKind(DamageTree& damage, BreakableKind kind) {
   damage.IsShopShelf_02 = kind == BreakableKind::LowShelf;
   damage.IsTable = kind == BreakableKind::Table;
   damage.HealthNotTree = damage.IsCar ? kCarHealth : kFurnitureHealth;
-  damage.AttackTree = damage.IsCar ? IslandSounds::Get().metalHit : IslandSounds::Get().woodHit;
+  damage.AttackTree = SoundOf(damage.IsCar ? Sfx::MetalHit : Sfx::WoodHit);
 }
 
 }  // namespace

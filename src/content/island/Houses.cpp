@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "content/island/IslandParts.h"
-#include "content/island/IslandSounds.h"
 #include "content/models/Palette.h"
+#include "content/sounds/Sounds.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Colliders.h"
 #include "platform/render/MeshRenderer.h"
@@ -142,8 +142,8 @@ void AddDoor(Scene& scene, const IslandLayout::Door& plan) {
   standIn.Add<BoxCollider>(kSize, Vec3(kSize.x, kSize.y, 0) / 2.0f);
 
   auto& door = leaf.Add<DoorScript>();
-  door.OpenDoor = leaf.Add<AudioSource>(IslandSounds::Get().doorOpens);
-  door.CloseDoor = leaf.Add<AudioSource>(IslandSounds::Get().doorShuts);
+  door.OpenDoor = leaf.Add<AudioSource>(SoundOf(Sfx::DoorOpens));
+  door.CloseDoor = leaf.Add<AudioSource>(SoundOf(Sfx::DoorShuts));
 }
 
 void AddPartsTable(Scene& scene) {

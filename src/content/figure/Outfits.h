@@ -1,0 +1,10 @@
+#pragma once
+
+#include "player/presentation/Mannequin.h"
+
+namespace zd {
+
+/// By outfit number.
+std::span<const Outfit> Outfits();
+
+}  // namespace zd

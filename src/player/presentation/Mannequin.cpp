@@ -1,0 +1,17 @@
+#include "player/presentation/Mannequin.h"
+
+#include "platform/render/MeshRenderer.h"
+
+namespace zd {
+
+bool Mannequin::Wear(int number) {
+  if (number < 0 || number >= std::ssize(selectorArr)) return false;
+  const Outfit& outfit = selectorArr[number];
+  auto& limbs = Self().Get<MeshRenderer>().limbs;
+  for (std::size_t i = 0; i < limbs.size(); ++i)
+    limbs[i].mesh = i < outfit.limbs.size() ? outfit.limbs[i] : outfit.mask;
+  worn_ = number;
+  return true;
+}
+
+}  // namespace zd
