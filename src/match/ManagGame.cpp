@@ -16,10 +16,8 @@ void ManagGame::Start() {
   if (avatarTemplate.empty()) return GetClient().log.Error("The player template is missing on {}", Self().Name());
   if (GetClient().Get<LocalPlayer>().LocalPlayerInstance) return;
   if (!IsHuntersMode) ChooseTeam();
-  const Bounds& area = IsHuntersMode ? kHuntersWaitingArea : kIslandWaitingArea;
-  Random& random = GetClient().random;
   Net().Instantiate(avatarTemplate,
-                    {random.Float(area.min.x, area.max.x), area.min.y, random.Float(area.min.z, area.max.z)});
+                    GetClient().random.PointIn(IsHuntersMode ? kHuntersWaitingArea : kIslandWaitingArea));
 }
 
 void ManagGame::ChooseTeam() {

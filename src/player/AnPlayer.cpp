@@ -4,6 +4,7 @@
 #include "platform/physics/CharacterController.h"
 #include "player/PlayerSettingScriptNow.h"
 #include "player/camera/CameraFollow.h"
+#include "player/presentation/WeaponLinker.h"
 
 namespace zd {
 namespace {
@@ -92,7 +93,7 @@ void AnPlayer::TuneFootsteps() {
   if (!FootSteps->IsPlaying()) return;
   FootSteps->mute = TW->knockdown.IsChicken;
   const Stance& stance = TW->stance;
-  const float upright = stance.IsModeAxe ? 1.95f : 2.1f;
+  const float upright = stance.IsModeAxe ? 1.95f : Self().Get<WeaponLinker>().IWalkSlow ? 1.75f : 2.1f;
   FootSteps->SetPitch(stance.IsStanding() ? upright : stance.IsCroshing() ? 1.65f : 0.8f);
 }
 

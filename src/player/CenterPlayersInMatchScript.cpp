@@ -3,6 +3,7 @@
 #include "common/Tags.h"
 #include "player/PlayerSettingScriptNow.h"
 #include "player/camera/TakeCamera.h"
+#include "player/presentation/ChangeClothesAndOther.h"
 
 namespace zd {
 namespace {
@@ -46,6 +47,22 @@ Object* CenterPlayersInMatchScript::FindByName(std::string_view name) const {
   return FindFirst([name](const Object& entry) { return entry.Name() == name; });
 }
 
+void CenterPlayersInMatchScript::AddToFriendBlue(int team, ViewId ownView) const {
+  Colour(team, ownView, &ChangeClothesAndOther::AddToFriendBluee);
+}
+
+void CenterPlayersInMatchScript::RemoveFriendBlue(int team, ViewId ownView) const {
+  Colour(team, ownView, &ChangeClothesAndOther::RemoveFriendBluee);
+}
+
+void CenterPlayersInMatchScript::AddToEnimeisRed(int team) const {
+  Colour(team, kNoView, &ChangeClothesAndOther::AddToEnimeisRedd);
+}
+
+void CenterPlayersInMatchScript::AddToEnimeisOregnal(int team) const {
+  Colour(team, kNoView, &ChangeClothesAndOther::AddToEnimeisOregnall);
+}
+
 void CenterPlayersInMatchScript::ShowAnyFriend(std::string_view tag, ViewId skippedView, int /*mapNumber*/) const {
   Object* mate = FindFirst([&](const Object& entry) {
     return entry.Tag() == tag && tag != tags::kSolo && ViewOf(entry) != skippedView && IsStandingPlayer(entry);
@@ -61,6 +78,13 @@ void CenterPlayersInMatchScript::ShowAnyPlayer() const {
 Object* CenterPlayersInMatchScript::FindFirst(const std::function<bool(Object&)>& matches) const {
   const auto found = std::ranges::find_if(PlayersMatch, [&](const auto& entry) { return entry && matches(*entry); });
   return found == PlayersMatch.end() ? nullptr : found->Get();
+}
+
+void CenterPlayersInMatchScript::Colour(int team, ViewId skippedView, void (ChangeClothesAndOther::*paint)()) const {
+  for (Object* member : GetGameObjectTeamTag(tags::Squad(team))) {
+    auto* clothes = member->Find<ChangeClothesAndOther>();
+    if (clothes && ViewOf(*member) != skippedView) (clothes->*paint)();
+  }
 }
 
 }  // namespace zd

@@ -1,6 +1,8 @@
 #include "content/avatar/AvatarTemplate.h"
 
 #include "content/avatar/Hud.h"
+#include "content/figure/Character.h"
+#include "content/sounds/Sounds.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/net/AnimatorSync.h"
 #include "platform/net/TransformSync.h"
@@ -30,7 +32,8 @@ void BuildAvatar(Object& root, bool huntersMode) {
   root.SetTag(tags::kSolo);
   root.Add<NetworkView>();
   root.Add<CharacterController>();
-  root.Add<Animator>(std::make_shared<AnimationGraph>());
+  DressCharacter(root);
+  root.Add<LookReceiver>();
   root.Add<TransformSync>();
   root.Add<AnimatorSync>();
   root.Add<TakeCamera>();
@@ -40,7 +43,7 @@ void BuildAvatar(Object& root, bool huntersMode) {
   auto& movement = root.Add<AnPlayer>();
   auto& avatar = root.Add<PlayerSettingScriptNow>();
 
-  movement.FootSteps = root.Add<AudioSource>();
+  movement.FootSteps = root.Add<AudioSource>(SoundOf(Sfx::Footsteps));
   movement.FootSteps->loop = true;
   movement.FootSteps->positional = false;
   movement.FootSteps->volume = 0.35f;

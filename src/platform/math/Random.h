@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <iterator>
 
+#include "platform/math/Bounds.h"
+
 namespace zd {
 
 /// A random source that gives the same numbers for the same seed on every machine.
@@ -26,6 +28,10 @@ class Random {
 
   /// Both bounds can come out.
   float Float(float low, float high) { return low + (high - low) * (static_cast<float>(Next() >> 40) / 0xffffff); }
+
+  Vec3 PointIn(const Bounds& box) {
+    return {Float(box.min.x, box.max.x), Float(box.min.y, box.max.y), Float(box.min.z, box.max.z)};
+  }
 
   bool Chance(float probability) { return Float(0, 1) < probability; }
 
