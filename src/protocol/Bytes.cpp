@@ -4,10 +4,9 @@
 
 namespace zd::wire {
 
-bool IsValidText(std::string_view text) {
+bool IsUtf8(std::string_view text) {
   // By sequence length; a smaller code point would be an overlong form.
   constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (text.size() > kMaxTextBytes) return false;
   for (std::size_t at = 0; at < text.size();) {
     const auto lead = static_cast<std::uint8_t>(text[at++]);
     const int length = std::countl_one(lead);
@@ -24,5 +23,7 @@ bool IsValidText(std::string_view text) {
   }
   return true;
 }
+
+bool IsValidText(std::string_view text) { return text.size() <= kMaxTextBytes && IsUtf8(text); }
 
 }  // namespace zd::wire

@@ -18,6 +18,7 @@ inline constexpr std::size_t kMaxTextBytes = 256;
 inline constexpr std::size_t kMaxBlobBytes = 1024;
 inline constexpr std::size_t kMaxListLength = 128;
 
+bool IsUtf8(std::string_view text);
 /// Whether `text` is short enough and well-formed UTF-8.
 bool IsValidText(std::string_view text);
 

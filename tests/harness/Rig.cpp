@@ -1,5 +1,6 @@
 #include "harness/Rig.h"
 
+#include "common/WebRequest.h"
 #include "platform/net/Network.h"
 
 namespace zd {
@@ -13,13 +14,16 @@ Rig::Rig(std::shared_ptr<const Catalog> catalog, RigOptions options)
     : catalog_(std::move(catalog)),
       seeds_(options.seed),
       link_(options.link, seeds_.Next()),
-      relay_(link_.Listen(), [this](const std::string& line) { lines_.push_back(line); }) {}
+      relay_(link_.Listen(), [this](const std::string& line) { lines_.push_back(line); }),
+      web_(link_, options.link, options.seed, [this](const std::string& line) { firstError_ = line; }) {}
 
 Client& Rig::AddClient() {
   const int station = static_cast<int>(stations_.size());
   Client& client = *stations_.emplace_back(std::make_unique<Client>(seeds_.Next(), catalog_));
   client.log.sink = [this, station](LogLevel level, std::string_view line) { Note(station, level, line); };
   client.Get<Network>().settings.dial = [this, station](const Endpoint&) { return link_.Dial(station); };
+  client.Provide(std::make_unique<Http>(web_.Connect(station)));
+  client.Get<WebAddresses>() = {MemoryWeb::kAddress, MemoryWeb::kAddress};
   running_.push_back(&client);
   return client;
 }
@@ -32,6 +36,11 @@ void Rig::Quit(Client& client) {
 void Rig::Drop(Client& client) {
   Unplug(client);
   Quit(client);
+}
+
+void Rig::Unplug(Client& client) {
+  link_.Unplug(StationOf(client));
+  web_.Unplug(StationOf(client));
 }
 
 void Rig::Step() {

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "harness/MemoryWeb.h"
 #include "platform/scene/Client.h"
 #include "protocol/MemoryLink.h"
 #include "server/relay/Relay.h"
@@ -18,7 +19,7 @@ struct RigOptions {
   LinkQuality link;
 };
 
-/// The relay and any number of clients in one process, on one virtual clock. The same seed replays the same run.
+/// Both servers and any number of clients in one process, on one virtual clock. The same seed replays the same run.
 ///
 /// An error in any client's log throws RunFailure at the end of that frame, unless it was allowed.
 class Rig {
@@ -27,7 +28,7 @@ class Rig {
 
   explicit Rig(std::shared_ptr<const Catalog> catalog, RigOptions options = {});
 
-  /// A client with no scene loaded, which finds the relay in every region.
+  /// A client with no scene loaded, which finds the web server, and the relay in every region.
   Client& AddClient();
   /// The running clients, oldest first.
   const std::vector<Client*>& Clients() const { return running_; }
@@ -36,7 +37,8 @@ class Rig {
   /// Ends the client without a word to anyone, as a dead battery does.
   void Drop(Client& client);
   /// Cuts the client's network for good, and lets it run on.
-  void Unplug(Client& client) { link_.Unplug(StationOf(client)); }
+  void Unplug(Client& client);
+  MemoryWeb& Web() { return web_; }
 
   /// One frame of every client.
   void Step();
@@ -68,6 +70,7 @@ class Rig {
   std::string firstError_;
   MemoryLink link_;
   relay::Relay relay_;
+  MemoryWeb web_;
   std::vector<std::unique_ptr<Client>> stations_;  // Null for a client that has ended.
   std::vector<Client*> running_;
 };

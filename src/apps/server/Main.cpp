@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 #include <signal.h>
+#include <sys/resource.h>
 
 #include "server/host/ServerHost.h"
 
@@ -21,24 +22,41 @@ sigset_t BlockStopSignals() {
   return signals;
 }
 
+// The usual limit of 1,024 open files is less than the web server's limit of connections.
+void AllowManyConnections() {
+  rlimit files{};
+  getrlimit(RLIMIT_NOFILE, &files);
+  files.rlim_cur = files.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &files);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  zd::ServerOptions options{.relayPort = zd::kDefaultRelayPort, .log = Print};
+  zd::ServerOptions options{.relayPort = zd::kDefaultRelayPort,
+                            .webPort = zd::web::kDefaultPort,
+                            .dataFolder = "zandrift-data",
+                            .log = Print};
   CLI::App app("The servers of Zandrift");
   app.option_defaults()->always_capture_default();
+  app.add_option("--data", options.dataFolder, "The folder for accounts, friends and chat")->type_name("DIR");
+  app.add_option("--config", options.configFile, "Settings in TOML; see docs/network.md")->type_name("FILE");
+  app.add_option("--web-port", options.webPort, "The web server's TCP port; 0 for any free one");
   app.add_option("--bind", options.bindAddress, "The address to listen on; 0.0.0.0 for all");
   app.add_option("--relay-port", options.relayPort, "The relay's UDP port; 0 for any free one");
   CLI11_PARSE(app, argc, argv);
 
+  AllowManyConnections();
   const sigset_t stopSignals = BlockStopSignals();
   const auto started = zd::ServerHost::Start(options);
   if (const auto* error = std::get_if<std::string>(&started)) {
     fmt::print(stderr, "{}\n", *error);
     return 1;
   }
-  const zd::Endpoint& relay = std::get<zd::ServerHost>(started).RelayAddress();
+  const auto& host = std::get<zd::ServerHost>(started);
+  const zd::Endpoint& relay = host.RelayAddress();
   Print(fmt::format("Relay listening on {}:{}", relay.host, relay.port));
+  Print(fmt::format("Web server listening on {}", host.WebAddress()));
 
   int signal = 0;
   sigwait(&stopSignals, &signal);

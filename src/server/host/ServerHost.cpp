@@ -24,13 +24,43 @@ void RunRelay(std::stop_token stop, std::unique_ptr<Transport> transport, relay:
   }
 }
 
+/// The build leaves the expansion file beside the programs.
+std::filesystem::path BuiltExpansionFile() {
+  std::error_code error;
+  return std::filesystem::read_symlink("/proc/self/exe", error).replace_filename("zandrift.obb");
+}
+
+std::variant<std::unique_ptr<web::HttpServer>, std::string> StartWeb(const ServerOptions& options) {
+  web::Config config{.expansionFile = BuiltExpansionFile()};
+  if (!options.configFile.empty()) {
+    auto read = web::ReadConfig(options.configFile, config);
+    if (auto* problem = std::get_if<std::string>(&read)) return *problem;
+    config = std::get<web::Config>(read);
+  }
+  try {
+    std::filesystem::path database;
+    if (!options.dataFolder.empty()) {
+      create_directories(options.dataFolder);
+      database = options.dataFolder / "server.sqlite";
+    }
+    return web::HttpServer::Start({options.bindAddress, options.webPort},
+                                  std::make_unique<web::Site>(config, database, options.log));
+  } catch (const std::exception& error) {
+    return fmt::format("Cannot keep data in {}: {}", options.dataFolder.string(), error.what());
+  }
+}
+
 }  // namespace
 
 std::variant<ServerHost, std::string> ServerHost::Start(const ServerOptions& options) {
   std::optional<UdpListener> listener = ListenUdp({options.bindAddress, options.relayPort});
   if (!listener) return fmt::format("The relay cannot listen on {}:{}", options.bindAddress, options.relayPort);
 
+  auto web = StartWeb(options);
+  if (auto* problem = std::get_if<std::string>(&web)) return *problem;
+
   ServerHost host;
+  host.web_ = std::move(std::get<0>(web));
   host.relayAddress_ = {options.bindAddress, listener->port};
   host.relayThread_ = std::jthread(RunRelay, std::move(listener->transport), options.log);
   return host;

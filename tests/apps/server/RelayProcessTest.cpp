@@ -24,7 +24,7 @@ bool Play(std::initializer_list<Client*> clients, const std::function<bool()>& c
 }
 
 TEST(RelayProcess, CarriesARoomOverUdpNoticesAVanishedPeerAndStopsCleanly) {
-  ServerProcess server({"--relay-port", "0"});
+  ServerProcess server({"--relay-port", "0", "--web-port", "0", "--data", ""});
   const Endpoint relay{.port = server.ReadPort()};
   const auto catalog = MakeCatalog();
   Client ann(1, catalog), bo(2, catalog), ghost(3, catalog);
