@@ -2,6 +2,8 @@
 
 #include "common/Keys.h"
 #include "common/Scenes.h"
+#include "harness/Home.h"
+#include "lobby/Launcher.h"
 #include "player/CenterPlayersInMatchScript.h"
 #include "player/PlayerSettingScriptNow.h"
 
@@ -10,10 +12,12 @@ namespace zd {
 std::vector<ScriptedPlayer*> GatherOnIsland(Rig& rig, int count, const std::function<void(Client&)>& prepare) {
   std::vector<ScriptedPlayer*> players;
   for (int i = 0; i < count; ++i) {
-    Client& client = rig.AddClient();
-    client.prefs.Set(keys::PlayerName, fmt::format("Player{}", rig.Clients().size()));
+    Client& client = AddPlayer(rig, fmt::format("Player{}", rig.Clients().size() + 1));
     client.prefs.Set(keys::PlayerCharacter, i * 5 % 35);
     if (prepare) prepare(client);
+    // As the lobby would have left it.
+    client.Get<Network>().autoJoinLobby = true;
+    client.Get<Network>().Connect(Launcher()._gameVersion);
     client.LoadScene(scenes::kIslandLush);
     players.push_back(&PlayerOf(client));
     // The others can find the room only once it exists.

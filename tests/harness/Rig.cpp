@@ -1,6 +1,8 @@
 #include "harness/Rig.h"
 
+#include "common/Scenes.h"
 #include "common/WebRequest.h"
+#include "platform/device/Device.h"
 #include "platform/net/Network.h"
 
 namespace zd {
@@ -15,7 +17,9 @@ Rig::Rig(std::shared_ptr<const Catalog> catalog, RigOptions options)
       seeds_(options.seed),
       link_(options.link, seeds_.Next()),
       relay_(link_.Listen(), [this](const std::string& line) { lines_.push_back(line); }),
-      web_(link_, options.link, options.seed, [this](const std::string& line) { firstError_ = line; }) {}
+      web_(link_, options.link, options.seed, [this](const std::string& line) { firstError_ = line; }) {
+  web_.Config().expansionFile = EXPANSION_FILE;
+}
 
 Client& Rig::AddClient() {
   const int station = static_cast<int>(stations_.size());
@@ -24,6 +28,7 @@ Client& Rig::AddClient() {
   client.Get<Network>().settings.dial = [this, station](const Endpoint&) { return link_.Dial(station); };
   client.Provide(std::make_unique<Http>(web_.Connect(station)));
   client.Get<WebAddresses>() = {MemoryWeb::kAddress, MemoryWeb::kAddress};
+  client.Get<Device>().externalStorage = storage_.Path() / std::to_string(station);
   running_.push_back(&client);
   return client;
 }
@@ -31,6 +36,16 @@ Client& Rig::AddClient() {
 void Rig::Quit(Client& client) {
   std::erase(running_, &client);
   stations_[StationOf(client)].reset();
+}
+
+Client& Rig::Relaunch(Client& client) {
+  Client& again = AddClient();
+  again.prefs = client.prefs;
+  again.Get<Device>().externalStorage = client.Get<Device>().externalStorage;
+  again.Get<Device>().language = client.Get<Device>().language;
+  Quit(client);
+  again.LoadScene(scenes::kStart);
+  return again;
 }
 
 void Rig::Drop(Client& client) {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "harness/MemoryWeb.h"
+#include "harness/TemporaryFolder.h"
 #include "platform/scene/Client.h"
 #include "protocol/MemoryLink.h"
 #include "server/relay/Relay.h"
@@ -34,6 +35,8 @@ class Rig {
   const std::vector<Client*>& Clients() const { return running_; }
   /// Ends the client as closing the game does.
   void Quit(Client& client);
+  /// Quits, and starts the game again on the same device: a new client with the old one's files and persisted values.
+  Client& Relaunch(Client& client);
   /// Ends the client without a word to anyone, as a dead battery does.
   void Drop(Client& client);
   /// Cuts the client's network for good, and lets it run on.
@@ -64,6 +67,7 @@ class Rig {
   void Note(int station, LogLevel level, std::string_view line);
 
   std::shared_ptr<const Catalog> catalog_;
+  TemporaryFolder storage_;
   Random seeds_;
   std::vector<std::string> lines_;
   std::vector<std::string> allowedErrors_;

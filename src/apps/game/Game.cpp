@@ -8,14 +8,11 @@
 #include "content/scenes/GameCatalog.h"
 #include "platform/audio/Mixer.h"
 #include "platform/device/Device.h"
-#include "platform/net/Network.h"
 #include "platform/render/gl/Renderer.h"
 #include "platform/scene/Client.h"
 #include "platform/storage/PrefsFile.h"
 #include "platform/text/Font.h"
 #include "platform/window/Window.h"
-#include "protocol/UdpTransport.h"
-#include "server/host/ServerHost.h"
 
 namespace zd {
 namespace {
@@ -70,13 +67,13 @@ std::string RunGame(const GameOptions& options) {
   const auto window = Window::Open("Zandrift", options.windowSize);
   if (const auto* problem = std::get_if<std::string>(&window)) return *problem;
 
-  const auto servers = ServerHost::Start();
+  const auto servers = Servers::Open(options.servers, options.dataFolder);
   if (const auto* problem = std::get_if<std::string>(&servers)) return *problem;
 
   Client client(std::random_device{}(), GameCatalog());
   if (!prefs.problem.empty()) client.log.Error("{}", prefs.problem);
   client.Get<Device>().UseThisComputer(options.dataFolder);
-  client.Get<Network>().settings = {.dial = DialUdp, .relay = std::get<ServerHost>(servers).RelayAddress()};
+  std::get<Servers>(servers).Direct(client);
   Play(client, *std::get<0>(window), *prefs.file);
   return {};
 }

@@ -13,6 +13,14 @@ int main(int argc, char** argv) {
       ->delimiter('x')
       ->type_name("WxH")
       ->check(CLI::Range(180, 8192).description(""));
+  zd::ServerChoice& servers = options.servers;
+  app.add_option("--server", servers.host, "A zandrift-server on its usual ports; without any, you play alone")
+      ->type_name("HOST");
+  app.add_option("--web", servers.gameDataAddress, "The web server's base address")->type_name("URL");
+  app.add_option("--social-web", servers.socialAddress, "The one for friends and parties, if it differs")
+      ->type_name("URL");
+  app.add_option("--relay", servers.relays, "The relay of all regions, or of eu, us or asia")
+      ->type_name("[REGION=]HOST[:PORT]");
   CLI11_PARSE(app, argc, argv);
   options.windowSize = {size.first, size.second};
 

@@ -1,23 +1,24 @@
 #include "content/scenes/GameCatalog.h"
 
-#include "common/Scenes.h"
 #include "content/avatar/AvatarTemplate.h"
 #include "content/scenes/BattleRoyaleScene.h"
-#include "platform/scene/Client.h"
+#include "content/scenes/LobbyScene.h"
+#include "content/scenes/StartScenes.h"
 
 namespace zd {
 namespace {
-
-void GoToIsland(Scene& scene) { scene.GetClient().LoadScene(scenes::kIslandLush); }
 
 Catalog MakeCatalog() {
   Catalog catalog;
   // In the order of common/Scenes.h.
   catalog.scenes = {
-      {"Start", GoToIsland},
-      {"Lobby", GoToIsland},
+      {"Start", BuildStartScene},
+      {"Lobby", BuildLobbyScene},
       {"Room for 2", [](Scene& scene) { BuildBattleRoyaleScene(scene, IslandTier::Lush); }},
       {"Room for 2 Low", [](Scene& scene) { BuildBattleRoyaleScene(scene, IslandTier::Plain); }},
+      {"HuntersMode", BuildHomeScreenScene},
+      {"BackToHuntersMode", BuildBackToHuntersScene},
+      {"HomeScreen", BuildHomeScreenScene},
   };
   catalog.templates = {AvatarTemplate()};
   return catalog;

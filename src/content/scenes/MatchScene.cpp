@@ -2,6 +2,9 @@
 
 #include "common/Layers.h"
 #include "common/Tags.h"
+#include "frontend/ads/AdsVexolInPlayer.h"
+#include "frontend/ads/RewardedVideo.h"
+#include "lobby/Launcher.h"
 #include "match/ManagGame.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/render/Camera.h"
@@ -11,22 +14,14 @@
 namespace zd {
 namespace {
 
-/// Joins the one public room, and then switches the manager on.
-class QuickJoin final : public NetworkComponent {
- public:
-  explicit QuickJoin(Object& manager) : manager_(manager) {}
-
-  void Start() override {
-    Net().Listen(*this);
-    Net().SetNickname(GetClient().prefs.Get(Key<std::string>{"PlayerName"}, "Player") + " ");
-    Net().Connect("5");
-  }
-  void OnConnectedToMaster() override { Net().JoinOrCreateRoom("Island- Battle Royale", {.maxPlayers = 24}); }
-  void OnJoinedRoom() override { manager_->SetActive(true); }
-
- private:
-  Handle<Object> manager_;
-};
+void AddAdverts(Scene& scene) {
+  Object& adverts = scene.Create("AdsObject");
+  adverts.Add<AdsVexolInPlayer>();
+  adverts.Add<adsVexolVideo>();
+  auto& video = scene.Create("VideoAds").Add<VideoAdsScript>();
+  if (AdvertsAreOn(scene.GetClient()))
+    video.timers.After(10, "StartGetVideosAda", [&video] { video.StartGetVideosAda(); });
+}
 
 }  // namespace
 
@@ -41,7 +36,8 @@ MatchScene BuildMatchScene(Scene& scene, std::string avatarTemplate, bool hunter
   auto& manager = scene.Create("ManagGame").SetActive(false).Add<ManagGame>();
   manager.avatarTemplate = std::move(avatarTemplate);
   manager.IsHuntersMode = huntersMode;
-  scene.Create("QuickJoin").Add<QuickJoin>(manager.Self());
+  scene.Create("Launcher").Add<Launcher>().gamemanag = manager.Self();
+  AddAdverts(scene);
   return {camera, manager};
 }
 

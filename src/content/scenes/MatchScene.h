@@ -14,7 +14,8 @@ struct MatchScene {
   ManagGame& manager;
 };
 
-/// Adds the main camera, the registry, and the manager that spawns `avatarTemplate` once a room is joined.
+/// Adds the main camera, the registry, the launcher, the adverts, and the manager that spawns `avatarTemplate` once a
+/// room is joined.
 MatchScene BuildMatchScene(Scene& scene, std::string avatarTemplate, bool huntersMode);
 
 }  // namespace zd

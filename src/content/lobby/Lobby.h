@@ -1,0 +1,54 @@
+#pragma once
+
+#include "content/screens/Kit.h"
+#include "frontend/home/LobbyHomeSc.h"
+#include "frontend/startup/StartScaneSetting.h"
+#include "lobby/Launcher.h"
+#include "lobby/LobbyPlayer.h"
+
+namespace zd {
+
+/// The lobby scene's main components and objects, which the builders of its screens add to and wire up.
+struct Lobby {
+  Scene& scene;
+  Launcher& launcher;
+  StartScaneSetting& startUp;
+  LobbyHomeSc& home;
+  LobbyPlayer& character;  ///< The player's own figure.
+  AudioSource& click;
+  Object& camera;
+  Object& stage;        ///< The parent of the figures.
+  Object& screens;      ///< The parent of every canvas; the labels below it are translated.
+  Object& canvas;       ///< The home screen and the shops.
+  Object& controls;     ///< The part of that canvas that is hidden while a shop is open.
+  Object& sideButtons;  ///< A column at the left edge, for round buttons 68 across.
+  Object& dialogs;      ///< A canvas above the home screen.
+};
+
+namespace lobby {
+
+// The order of the canvases above the home screen.
+inline constexpr int kDialogOrder = 10, kLoadingOrder = 20, kStartUpOrder = 30;
+
+// Places on the stage, in its own coordinates.
+inline constexpr Vec3 kAloneSpot{-12.997f, -19.5f, 8.67f};
+/// The party's four slots. The player's own figure stands in the first while he leads a party.
+inline constexpr std::array kPartySpots{Vec3(-12.45f, -19.5f, 9.15f), Vec3(-13.7f, -19.5f, 9.3f),
+                                        Vec3(-11.1f, -19.5f, 9.9f), Vec3(-15.1f, -19.5f, 10)};
+
+/// The hilltop, the view and the sun. Returns the camera.
+Object& AddScenery(Scene& scene);
+Object& AddStage(Scene& scene);
+/// A figure that faces the camera.
+LobbyPlayer& AddFigure(Object& stage, std::string name, Vec3 spot);
+
+void AddHomeControls(const Lobby& lobby);
+/// START, the modes, the region, and the panels of the connection.
+void AddMatchmaking(const Lobby& lobby);
+void AddShops(const Lobby& lobby);
+/// The statistics and the tutorial, with the buttons that open them.
+void AddPages(const Lobby& lobby);
+void AddStartUpScreens(const Lobby& lobby);
+
+}  // namespace lobby
+}  // namespace zd

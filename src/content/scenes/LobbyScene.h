@@ -1,0 +1,9 @@
+#pragma once
+
+namespace zd {
+
+class Scene;
+
+void BuildLobbyScene(Scene& scene);
+
+}  // namespace zd

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/scene/Object.h"
+
+namespace zd {
+
+/// The pool of names that bots and simulated players go by. Start-up fills it once for the whole run; its object is
+/// tagged "NamePlayers".
+class NameScript final : public Component {
+ public:
+  static constexpr std::size_t kSlots = 800;
+
+  void DontDes() { Self().KeepAcrossLoads(); }
+
+  /// Filled from the front; the slots past the last name are empty.
+  std::vector<std::string> FetchNames{kSlots};
+};
+
+}  // namespace zd

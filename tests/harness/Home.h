@@ -1,0 +1,22 @@
+#pragma once
+
+#include "harness/Rig.h"
+#include "harness/ScriptedPlayer.h"
+
+namespace zd {
+
+/// A client with no scene loaded, which has its expansion data and is signed up under this name.
+Client& AddPlayer(Rig& rig, const std::string& name);
+
+/// Starts such a client in the lobby, and runs until its START can be pressed. `prepare` may set persisted values.
+ScriptedPlayer& EnterLobby(Rig& rig, const std::string& name, const std::function<void(Client&)>& prepare = {});
+/// Runs until the home screen is uncovered and connected.
+void AwaitHome(Rig& rig, ScriptedPlayer& player);
+
+/// Waits until the control can be pressed, taps it, and lets the tap take effect.
+void Press(Rig& rig, ScriptedPlayer& player, std::string_view control);
+void AwaitText(Rig& rig, const ScriptedPlayer& player, std::string_view text);
+/// Presses START and a mode's card: "BattleRoyale" or "VorezodUred".
+void PressStart(Rig& rig, ScriptedPlayer& player, std::string_view mode = "BattleRoyale");
+
+}  // namespace zd
