@@ -28,7 +28,7 @@ using namespace anatomy;
 
 constexpr int kFirstOutfit = 19;  // Until its owner says otherwise: nobody is ever invisible.
 constexpr float kReviveReach = 4.5f;
-constexpr Vec3 kOverhead{0, 4.75f, 0.55f};  // Where raised hands hold a bar.
+constexpr Vec3 kOverhead{0, 4.6f, 0.85f};  // Where raised hands hold a bar.
 
 Mannequin& AddBody(Object& root, int outfit) {
   Object& body = root.AddChild("Body");
@@ -39,8 +39,7 @@ Mannequin& AddBody(Object& root, int outfit) {
     chest.AddChild(side + "Arm", kRightShoulder * Vec3(x, 1, 1)).AddChild(side + "Forearm", {0, -kUpperArm, 0});
     hips.AddChild(side + "Thigh", {x * kHipSpread, 0, 0}).AddChild(side + "Shin", {0, -kThigh, 0});
   }
-  // At rest a barrel continues the forearm.
-  body.FindChild("RightForearm")->AddChild("Grip", {0, -kForearm, 0}, Euler(90, 0, 0));
+  body.FindChild("RightForearm")->AddChild("Grip", {0, -kForearm, 0}, Euler(kGripAtRest));
 
   auto& renderer = body.Add<MeshRenderer>();
   for (const char* joint : kLimbJoints) renderer.limbs.push_back({nullptr, body.FindChild(joint)});
@@ -119,6 +118,7 @@ void AddEquipment(Object& root) {
   gear.slings = {chest.AddChild("Sling", {0.25f, 0.25f, -0.55f}, Euler(-68, -90, 0)),
                  chest.AddChild("Sling", {-0.25f, 0.25f, -0.72f}, Euler(-68, 90, 0))};
   gear.muzzle = AddGunfire(root, *linker.Weapons);
+  root.FindChild("LeftForearm")->AddChild("Bottle", {0, -kForearm, 0}).SetActive(false).Add<MeshRenderer>(BottleMesh());
   gear.WindFlyingObject = AddWingSuit(root);
   gear.Glider = root.AddChild("Glider", kOverhead).SetActive(false);
   gear.Glider->Add<MeshRenderer>(GliderMesh());
@@ -188,7 +188,7 @@ Mannequin& DressFigure(Object& root, int outfit) {
 }
 
 MeshRenderer& ArmFigure(Object& root, int weaponNumber) {
-  root.Get<Animator>().SetInteger("State", 1);
+  root.Get<Animator>().SetBool("HoldsGun", true);
   Object& grip = *root.FindChild("Grip");
   MeshRenderer& weapon =
       grip.Find<MeshRenderer>() ? grip.Get<MeshRenderer>() : grip.Add<MeshRenderer>(nullptr, WeaponSkins()[0]);

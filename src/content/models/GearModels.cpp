@@ -78,12 +78,18 @@ const MeshRef& ZipHookMesh() {
   static const MeshRef kHook = [] {
     MeshBuilder mesh;
     mesh.Paint(kCharcoal).Tube({-1.15f, 0, 0}, {1.15f, 0, 0}, 0.07f, 0.07f, 5);
-    for (const float side : {-1.0f, 1.0f}) mesh.Tube({side * 0.7f, 0, 0}, {0, 0.8f, 0}, 0.05f, 0.05f, 5);
-    mesh.Paint(kYellow).Box({0, 0.9f, 0}, {0.26f, 0.32f, 1});
-    for (const float z : {-0.32f, 0.32f}) mesh.Paint(kSteel).Tube({-0.08f, 1.1f, z}, {0.08f, 1.1f, z}, 0.24f, 0.24f);
+    for (const float side : {-1.0f, 1.0f}) mesh.Tube({side * 0.7f, 0, 0}, {0, 1.2f, 0}, 0.05f, 0.05f, 5);
+    mesh.Paint(kYellow).Box({0, 1.35f, 0}, {0.26f, 0.32f, 1});
+    for (const float z : {-0.32f, 0.32f}) mesh.Paint(kSteel).Tube({-0.08f, 1.6f, z}, {0.08f, 1.6f, z}, 0.24f, 0.24f);
     return mesh.Build();
   }();
   return kHook;
+}
+
+const MeshRef& BottleMesh() {
+  static const MeshRef kBottle =
+      MeshBuilder().Paint(kLeaf).Tube({0.1f, -0.2f, -0.5f}, {0.1f, -0.2f, 0.35f}, 0.22f, 0.22f).Paint(kChalk).Tube({0.1f, -0.2f, 0.35f}, {0.1f, -0.2f, 0.7f}, 0.2f, 0.08f).Build();
+  return kBottle;
 }
 
 const MeshRef& MuzzleFlashMesh() {

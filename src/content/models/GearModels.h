@@ -15,6 +15,8 @@ std::span<const MeshRef> HelmetMeshes();
 const MeshRef& GliderMesh();
 /// The origin is in the hand; the wheel rides on a rope along z.
 const MeshRef& ZipHookMesh();
+/// Medicine, in the left fist, with its neck towards the mouth.
+const MeshRef& BottleMesh();
 /// A tongue of flame along +z.
 const MeshRef& MuzzleFlashMesh();
 

@@ -1,5 +1,6 @@
 #include "player/presentation/ChangeClothesAndOther.h"
 
+#include "platform/animation/Animator.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Colliders.h"
 #include "platform/render/ParticleSystem.h"
@@ -19,7 +20,7 @@ constexpr float kLongestZipRide = 40;
 
 void ChangeClothesAndOther::ChangeClothespls(int outfit) {
   Chicken->SetActive(false);
-  if (body->Wear(outfit)) body->Self().SetActive(true);
+  if (body->Wear(outfit)) ShowBody(true);
 }
 
 void ChangeClothesAndOther::ChickenPls() {
@@ -28,7 +29,7 @@ void ChangeClothesAndOther::ChickenPls() {
 
 void ChangeClothesAndOther::ChicNow() {
   ChicEffect->Play();
-  body->Self().SetActive(false);
+  ShowBody(false);
   Chicken->SetActive(true);
   SoundsManager->PlayChickenSound();
   Self().Get<ChangeWeaponHand>().HideAllWeapon();
@@ -40,7 +41,7 @@ void ChangeClothesAndOther::HideChicNow() {
   timers.Cancel("ChicNow");
   Self().Get<ChangeWeaponHand>().HideAllWeapon();
   KillChicEffect->Play();
-  body->Self().SetActive(false);
+  ShowBody(false);
   Chicken->SetActive(false);
   SoundsManager->KillChickenSound();
   if (BoxPlayer) BoxPlayer->SetEnabled(false);
@@ -55,7 +56,7 @@ void ChangeClothesAndOther::ReturnHuman() {
 
 void ChangeClothesAndOther::HandleZipLine() {
   SoundsManager->ActiveZipLineMod();
-  ZipLineMagnatic->SetActive(true);
+  ShowHook(true);
   timers.After(kLongestZipRide, "DisZipIfPlayerDontStopIt", [this] { DropZipLine(); });
 }
 
@@ -65,8 +66,18 @@ void ChangeClothesAndOther::HideZipLine() {
 }
 
 void ChangeClothesAndOther::DropZipLine() {
-  ZipLineMagnatic->SetActive(false);
+  ShowHook(false);
   SoundsManager->DisZipLineMod();
+}
+
+void ChangeClothesAndOther::ShowBody(bool shown) {
+  body->Self().SetActive(shown);
+  Self().Get<Animator>().SetBool("IsDown", !shown);
+}
+
+void ChangeClothesAndOther::ShowHook(bool shown) {
+  ZipLineMagnatic->SetActive(shown);
+  Self().Get<Animator>().SetBool("OnZipLine", shown);
 }
 
 void ChangeClothesAndOther::SetTag(std::string tag) {

@@ -53,6 +53,8 @@ class ChangeClothesAndOther final : public Component {
  private:
   void ChicNow();
   void DropZipLine();
+  void ShowBody(bool shown);
+  void ShowHook(bool shown);
   std::vector<ChangeBodyMat*> TeamColoured() const;
 };
 

@@ -1,3 +1,4 @@
+#include "platform/animation/Animator.h"
 #include "player/presentation/ChangeWeaponHand.h"
 
 #include <algorithm>
@@ -20,6 +21,7 @@ Ref EntryOf(std::span<const Ref> list, int index) {
 void ChangeWeaponHand::ActiveWeaponHand(int weaponNumber) {
   numberweapon = Self().Get<SoundFiresLinker>().NumberActiveWeapon = weaponNumber;
   hand->mesh = nullptr;
+  Self().Get<Animator>().SetBool("HoldsGun", IsGunNumber(weaponNumber));
   timers.After(kDrawSeconds, "ActiveWeaponnn", [this] { ActiveWeaponnn(); });
 }
 
@@ -59,6 +61,7 @@ void ChangeWeaponHand::ActiveHelmet(int level) { helmet->mesh = EntryOf(Helmets,
 void ChangeWeaponHand::HideAllWeapon() {
   Self().Get<SoundFiresLinker>().NumberActiveWeapon = WeaponNumber::kNothing;
   hand->mesh = bag->mesh = helmet->mesh = nullptr;
+  Self().Get<Animator>().SetBool("HoldsGun", false);
   back->limbs.clear();
   Glider->SetActive(false);
 }
