@@ -13,7 +13,7 @@ inline constexpr Vec3 kTorso{1.36f, 1.45f, 0.8f};
 inline constexpr Vec3 kHead{1.26f, 1.2f, 1.16f};
 inline constexpr Vec3 kRightShoulder{0.91f, 1.2f, 0};  ///< From the waist.
 inline constexpr float kUpperArm = 0.78f;
-inline constexpr float kForearm = 0.82f;  ///< To the middle of the fist.
+inline constexpr float kForearm = 0.82f;      ///< To the middle of the fist.
 inline constexpr Vec3 kGripAtRest{90, 0, 0};  ///< A barrel continues the forearm.
 
 /// The joints that carry a mesh, in the order of an outfit's limbs.

@@ -34,8 +34,9 @@ Clip HoldAxe() {
 Motion HoldLauncher() { return ReachInAnyStance(Clip::Loop(1), {{{0.7f, -0.1f, 1.25f}, {1, 0, 0.6f}, Vec3(0), 38}}); }
 
 Motion Punch() {
-  return ReachInAnyStance(Clip::Loop(0.8f), {kGuard, {kGuard.left, {0.25f, 0.1f, 2}, Vec3(0), -35}, kGuard,
-                                             {{-0.25f, 0.1f, 2}, kGuard.right, Vec3(0), 35}});
+  return ReachInAnyStance(
+      Clip::Loop(0.8f),
+      {kGuard, {kGuard.left, {0.25f, 0.1f, 2}, Vec3(0), -35}, kGuard, {{-0.25f, 0.1f, 2}, kGuard.right, Vec3(0), 35}});
 }
 
 Clip Chop() {
@@ -50,27 +51,35 @@ Clip Chop() {
 Motion Reload() {
   constexpr Hands kTilted{{0.1f, -0.7f, 1.1f}, {0.6f, -0.6f, 0.75f}, {-28, -30, -20}, 15};
   constexpr Hands kAtBelt = WithLeft(kTilted, {-0.7f, -1.4f, 0.4f});
-  return ReachInAnyStance(Clip::Once(3.2f), {kTilted, kTilted, kAtBelt, kAtBelt, kTilted, WithLeft(kTilted, {0.2f, 0.2f, 1.25f}),
-                                             WithLeft(kTilted, {0.35f, 0, 0.85f}), kLowered, kAiming});
+  return ReachInAnyStance(Clip::Once(3.2f),
+                          {kTilted, kTilted, kAtBelt, kAtBelt, kTilted, WithLeft(kTilted, {0.2f, 0.2f, 1.25f}),
+                           WithLeft(kTilted, {0.35f, 0, 0.85f}), kLowered, kAiming});
 }
 
-Motion ReachBehind() { return ReachInAnyStance(Clip::Once(0.22f), {{kLeftAtEase, {0.95f, 0.75f, 0.15f}, {-100, 0, 0}, 10}}); }
+Motion ReachBehind() {
+  return ReachInAnyStance(Clip::Once(0.22f), {{kLeftAtEase, {0.95f, 0.75f, 0.15f}, {-100, 0, 0}, 10}});
+}
 
 Motion Drink() {
   constexpr Hands kSip = WithLeft(kLowered, {-0.3f, 0.5f, 1.15f}), kGulp = WithLeft(kLowered, {-0.3f, 0.8f, 1.05f});
   return ReachInAnyStance(Clip::Loop(0.72f), {kSip, kGulp});
 }
 
-Motion WindUp() { return ReachInAnyStance(Clip::Loop(1), {{{-0.4f, 0.3f, 1.9f}, {1.45f, 0.85f, -0.3f}, {-60, 0, 0}, 35}}); }
+Motion WindUp() {
+  return ReachInAnyStance(Clip::Loop(1), {{{-0.4f, 0.3f, 1.9f}, {1.45f, 0.85f, -0.3f}, {-60, 0, 0}, 35}});
+}
 
 Motion Throw() {
-  return ReachInAnyStance(Clip::Once(0.35f), {{kGuard.left, {0.9f, 1.3f, 0.8f}}, {kLeftAtEase, {0.3f, -0.3f, 1.9f}, Vec3(0), -30}});
+  return ReachInAnyStance(Clip::Once(0.35f),
+                          {{kGuard.left, {0.9f, 1.3f, 0.8f}}, {kLeftAtEase, {0.3f, -0.3f, 1.9f}, Vec3(0), -30}});
 }
 
 Motion PickUp() {
-  const Clip stoop = Clip::Once(0.35f).Turn("Waist", {{20, 0, 0}, {48, 0, 0}, {25, 0, 0}}).Turn("LeftArm", {{-55, 0, 0}});
-  return Motion::Blend("State", {{2, Clip(stoop).Turn("LeftForearm", {{-10, 0, 0}})},
-                                 {3, Clip::Once(0.35f).Turn("LeftArm", {{-145, 0, 0}}).Turn("LeftForearm", {Vec3(0)})}});
+  const Clip stoop =
+      Clip::Once(0.35f).Turn("Waist", {{20, 0, 0}, {48, 0, 0}, {25, 0, 0}}).Turn("LeftArm", {{-55, 0, 0}});
+  return Motion::Blend("State",
+                       {{2, Clip(stoop).Turn("LeftForearm", {{-10, 0, 0}})},
+                        {3, Clip::Once(0.35f).Turn("LeftArm", {{-145, 0, 0}}).Turn("LeftForearm", {Vec3(0)})}});
 }
 
 Motion Pitch(float waistShare, float headShare) {

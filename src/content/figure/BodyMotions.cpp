@@ -22,18 +22,21 @@ Clip Bouncing(float seconds, int bounces, float depth) {
 }
 
 Clip Disco() {
-  Clip clip = Bouncing(1, 2, 28).Turn("Waist", {{0, 15, -10}, {10, -20, 10}}).Turn("Head", {{-15, 20, 0}, {15, -15, 0}});
+  Clip clip =
+      Bouncing(1, 2, 28).Turn("Waist", {{0, 15, -10}, {10, -20, 10}}).Turn("Head", {{-15, 20, 0}, {15, -15, 0}});
   clip.Turn("RightArm", {{0, 0, 150}, {-50, 0, -30}}).Turn("RightForearm", {{-5, 0, 0}, {-25, 0, 0}});
   return clip.Turn("LeftArm", {{0, 0, -45}}).Turn("LeftForearm", {{0, 0, 85}});
 }
 
 Clip Swish() {
-  Clip clip = Clip::Loop(1).Move("Hips", {{-0.25f, -0.05f, 0}, {0.25f, -0.05f, 0}, {-0.25f, -0.05f, 0}, {0.25f, -0.05f, 0}});
+  Clip clip =
+      Clip::Loop(1).Move("Hips", {{-0.25f, -0.05f, 0}, {0.25f, -0.05f, 0}, {-0.25f, -0.05f, 0}, {0.25f, -0.05f, 0}});
   clip.Turn("Waist", {{0, 0, -10}, {0, 0, 10}, {0, 0, -10}, {0, 0, 10}});
   for (const std::string side : {"Left", "Right"}) {
     const float out = side == "Left" ? -1 : 1;
     clip.Turn(side + "Thigh", {{0, 0, 8 + 5 * out}, {0, 0, -8 + 5 * out}, {0, 0, 8 + 5 * out}, {0, 0, -8 + 5 * out}});
-    clip.Turn(side + "Arm", {{0, 0, 160 * out + 25}, {0, 0, 160 * out - 25}, {0, 0, 160 * out + 25}, {0, 0, 160 * out - 25}});
+    clip.Turn(side + "Arm",
+              {{0, 0, 160 * out + 25}, {0, 0, 160 * out - 25}, {0, 0, 160 * out + 25}, {0, 0, 160 * out - 25}});
   }
   return clip;
 }
@@ -63,14 +66,22 @@ Clip SquatKicks() {
 Clip Flap() {
   Clip clip = Bouncing(1.2f, 2, 38).Turn("Hips", {{0, 28, 0}, {0, -28, 0}}).Turn("Waist", {{18, 0, 0}});
   clip.Turn("Head", {{10, 0, 0}, {-28, 0, 0}, {10, 0, 0}, {-28, 0, 0}});
-  Together(clip, "Arm", {{15, 0, 20}, {15, 0, 90}, {15, 0, 20}, {15, 0, 90}, {15, 0, 20}, {15, 0, 90}, {15, 0, 20}, {15, 0, 90}});
+  Together(clip, "Arm",
+           {{15, 0, 20}, {15, 0, 90}, {15, 0, 20}, {15, 0, 90}, {15, 0, 20}, {15, 0, 90}, {15, 0, 20}, {15, 0, 90}});
   Together(clip, "Forearm", {{-140, 0, 0}});
   return clip;
 }
 
 Clip Twirl() {
   Clip clip = Clip::Loop(2).Turn("Hips", {Vec3(0), Vec3(0), {0, 360, 0}, {0, 360, 0}}, {0, 0.25f, 0.75f, 1});
-  clip.Move("Hips", {{0, -0.15f, 0}, {0, 0.4f, 0}, {0, -0.15f, 0}, {0, 0.4f, 0}, {0, -0.15f, 0}, {0, 0.4f, 0}, {0, -0.15f, 0}, {0, 0.4f, 0}});
+  clip.Move("Hips", {{0, -0.15f, 0},
+                     {0, 0.4f, 0},
+                     {0, -0.15f, 0},
+                     {0, 0.4f, 0},
+                     {0, -0.15f, 0},
+                     {0, 0.4f, 0},
+                     {0, -0.15f, 0},
+                     {0, 0.4f, 0}});
   Together(clip, "Arm", {{0, 0, 40}, {0, 0, 95}, {0, 0, 95}, {0, 0, 160}});
   InTurn(clip, "Thigh", {{-60, 30, 0}, Vec3(0), Vec3(0), {0, 0, 25}});
   InTurn(clip, "Shin", {{100, 0, 0}, Vec3(0), Vec3(0), Vec3(0)});
@@ -101,7 +112,12 @@ Clip Clap() {
   return Reach(Clip::Loop(0.35f), {{{-0.7f, -0.2f, 1}, {0.7f, -0.2f, 1}}, {{-0.2f, -0.1f, 1.1f}, {0.2f, -0.1f, 1.1f}}});
 }
 
-Clip Bow() { return Clip::Loop(2).Turn("Waist", {Vec3(0), {55, 0, 0}}).Turn("RightArm", {Vec3(0), {-40, -70, 0}}).Turn("RightForearm", {Vec3(0), {-70, 0, 0}}); }
+Clip Bow() {
+  return Clip::Loop(2)
+      .Turn("Waist", {Vec3(0), {55, 0, 0}})
+      .Turn("RightArm", {Vec3(0), {-40, -70, 0}})
+      .Turn("RightForearm", {Vec3(0), {-70, 0, 0}});
+}
 
 }  // namespace
 
@@ -150,6 +166,8 @@ Clip Lie() {
 
 Clip Dance(int number) { return WholeBody(std::array{Disco, Swish, Robot, SquatKicks, Flap, Twirl}[number - 1]()); }
 
-Clip Gesture(int number) { return WholeBody(std::array{Akimbo, Wave, Disco, Clap, Cheer, Bow, Flap, Swish}[number - 2]()); }
+Clip Gesture(int number) {
+  return WholeBody(std::array{Akimbo, Wave, Disco, Clap, Cheer, Bow, Flap, Swish}[number - 2]());
+}
 
 }  // namespace zd::motions

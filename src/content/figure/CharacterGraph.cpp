@@ -26,7 +26,8 @@ When operator+(When all, const When& more) {
 }
 
 /// Goes from `from` to `to` as soon as any one of the conditions fails.
-void GoUnless(AnimationGraph& graph, std::string_view from, std::string_view to, const When& all, float fade = AnimationGraph::kDefaultFade) {
+void GoUnless(AnimationGraph& graph, std::string_view from, std::string_view to, const When& all,
+              float fade = AnimationGraph::kDefaultFade) {
   using enum Condition::Test;
   for (Condition opposite : all) {
     const Condition::Test test = opposite.test;
@@ -36,7 +37,8 @@ void GoUnless(AnimationGraph& graph, std::string_view from, std::string_view to,
 }
 
 /// Stays in `state` while all the conditions hold, and otherwise in `rest`.
-void While(AnimationGraph& graph, std::string_view rest, std::string_view state, const When& all, float fade = AnimationGraph::kDefaultFade) {
+void While(AnimationGraph& graph, std::string_view rest, std::string_view state, const When& all,
+           float fade = AnimationGraph::kDefaultFade) {
   graph.Go(rest, state, all, fade);
   GoUnless(graph, state, rest, all, fade);
 }
@@ -44,7 +46,8 @@ void While(AnimationGraph& graph, std::string_view rest, std::string_view state,
 // The ways of moving; at most one holds.
 const When kLevel{kAhead > -kStirring, kAhead < kStirring};
 const When kStill = kLevel + When{kAside > -kStirring, kAside < kStirring};
-const When kStrolling{kAhead > kStirring, kAhead < kRunning}, kOnward{kAhead > kRunning}, kBackward{kAhead < -kStirring};
+const When kStrolling{kAhead > kStirring, kAhead < kRunning}, kOnward{kAhead > kRunning},
+    kBackward{kAhead < -kStirring};
 const When kLeftward = kLevel + When{kAside > kStirring}, kRightward = kLevel + When{kAside < -kStirring};
 // "IsMove" is also set by a stick held aslant, but then "leftright" is not 0.
 const When kAtFullPelt{Param("IsMove"), kAhead > 1.7f, kAside == 0, kState < kCrouching};
@@ -135,7 +138,8 @@ void AddJolts(AnimationGraph& graph) {
 }
 
 void AddFlight(AnimationGraph& graph) {
-  graph.State<WhenStartFlying>("Fall", motions::FreeFall(75, 80)).State<WhenStartFlyingForward>("Dive", motions::FreeFall(105, 68));
+  graph.State<WhenStartFlying>("Fall", motions::FreeFall(75, 80))
+      .State<WhenStartFlyingForward>("Dive", motions::FreeFall(105, 68));
   graph.State<WhenHanging>("Glide", motions::Hang()).State<WhenEarthAfterSky>("Land", motions::Land());
   graph.State("ZipLine", motions::Hang());
   graph.Go("None|Fall|Dive|Glide", "Land", {Param("InEarthAfterFly")}, kSnap).GoAtEnd("Land", "None");
@@ -194,7 +198,8 @@ void AddGestures(AnimationGraph& graph) {
   AddFlight(graph);
   for (int number = 2; number <= 9; ++number) {
     const std::string gesture = "Gesture" + std::to_string(number);
-    graph.State(gesture, motions::Gesture(number)).GoWhile("None", gesture, Param("Animation_int") == number, kSlowFade);
+    graph.State(gesture, motions::Gesture(number))
+        .GoWhile("None", gesture, Param("Animation_int") == number, kSlowFade);
   }
 }
 
@@ -207,10 +212,9 @@ AnimationGraphRef Build(std::initializer_list<void (*)(AnimationGraph&)> steps) 
 }  // namespace
 
 const AnimationGraphRef& CharacterGraph() {
-  static const AnimationGraphRef kGraph = Build({Declare, AddLegs, AddHolds, AddBlows, AddChores, AddJolts, AddWholeBody,
-                                                 AddFootsteps, AddGrasps, [](AnimationGraph& graph) {
-                                                   graph.AddLayer().State("Chicken", motions::Chicken());
-                                                 }});
+  static const AnimationGraphRef kGraph =
+      Build({Declare, AddLegs, AddHolds, AddBlows, AddChores, AddJolts, AddWholeBody, AddFootsteps, AddGrasps,
+             [](AnimationGraph& graph) { graph.AddLayer().State("Chicken", motions::Chicken()); }});
   return kGraph;
 }
 

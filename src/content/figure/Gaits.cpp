@@ -43,10 +43,11 @@ Clip Sideways(Clip stride, float yaw) {
 }
 
 Clip Squat(float seconds, float swing) {
-  Clip clip = Clip::Loop(seconds).Move("Hips", {{0, -0.8f, -0.15f}, {0, -0.75f, -0.15f}, {0, -0.8f, -0.15f}, {0, -0.75f, -0.15f}});
+  Clip clip = Clip::Loop(seconds).Move(
+      "Hips", {{0, -0.55f, -0.15f}, {0, -0.5f, -0.15f}, {0, -0.55f, -0.15f}, {0, -0.5f, -0.15f}});
   clip.Turn("Waist", {{22, 0, 0}}).Turn("Head", {{-18, 0, 0}});
-  InTurn(clip, "Thigh", {{-66 - swing, 12, 0}, {-66, 12, 0}, {-66 + swing * 1.4f, 12, 0}, {-72, 12, 0}});
-  InTurn(clip, "Shin", {{108 - swing, 0, 0}, {108, 0, 0}, {108 - swing / 2, 0, 0}, {108 + std::abs(swing), 0, 0}});
+  InTurn(clip, "Thigh", {{-72 - swing, 12, 0}, {-72, 12, 0}, {-72 + swing * 1.4f, 12, 0}, {-78, 12, 0}});
+  InTurn(clip, "Shin", {{96 - swing, 0, 0}, {96, 0, 0}, {96 - swing / 2, 0, 0}, {96 + std::abs(swing), 0, 0}});
   InTurn(clip, "Arm", {{-25 + swing, 0, 10}, {-25 - swing, 0, 10}});
   Together(clip, "Forearm", {{-55, 0, 0}});
   return clip;
@@ -66,8 +67,12 @@ Clip Crawl(float seconds, float effort) {
 /// "leftright" is positive to the left.
 Motion Directed(const Clip& still, const Clip& slow, const Clip& ahead, const Clip& back, float yaw) {
   return Motion::Blend("leftright", "Speed_f",
-                       {{0, 0, still}, {0, 0.35f, slow}, {0, kRunning, ahead}, {0, -kRunning, back},
-                        {kRunning, 0, yaw ? Sideways(ahead, -yaw) : ahead}, {-kRunning, 0, yaw ? Sideways(ahead, yaw) : ahead}});
+                       {{0, 0, still},
+                        {0, 0.35f, slow},
+                        {0, kRunning, ahead},
+                        {0, -kRunning, back},
+                        {kRunning, 0, yaw ? Sideways(ahead, -yaw) : ahead},
+                        {-kRunning, 0, yaw ? Sideways(ahead, yaw) : ahead}});
 }
 
 Clip Strut(float seconds, float effort) {
@@ -82,7 +87,9 @@ Clip Strut(float seconds, float effort) {
 
 }  // namespace
 
-Motion Standing() { return Directed(Idle(), Stride(0.71f, 24, 3), Stride(kRunCycle, 44, 8), Stride(kRunCycle, -32, -3), 65); }
+Motion Standing() {
+  return Directed(Idle(), Stride(0.71f, 24, 3), Stride(kRunCycle, 44, 8), Stride(kRunCycle, -32, -3), 65);
+}
 
 Motion Crouching() { return Directed(Squat(4, 0), Squat(0.9f, 14), Squat(0.75f, 22), Squat(0.75f, -18), 50); }
 
@@ -94,7 +101,8 @@ Clip Sprint() { return Stride(0.5f, 58, 20); }
 
 Clip Jump() {
   Clip clip = Clip::Once(1.1f).Turn("Waist", {{0, 0, 0}, {14, 0, 0}, {4, 0, 0}});
-  clip.Turn("RightThigh", {{-30, 0, 0}, {-80, 0, 0}, {-15, 0, 0}}).Turn("RightShin", {{30, 0, 0}, {100, 0, 0}, {20, 0, 0}});
+  clip.Turn("RightThigh", {{-30, 0, 0}, {-80, 0, 0}, {-15, 0, 0}})
+      .Turn("RightShin", {{30, 0, 0}, {100, 0, 0}, {20, 0, 0}});
   clip.Turn("LeftThigh", {{20, 0, 0}, {-20, 0, 0}, {-5, 0, 0}}).Turn("LeftShin", {{20, 0, 0}, {95, 0, 0}, {25, 0, 0}});
   Together(clip, "Arm", {{-40, 0, 25}, {-20, 0, 80}, {0, 0, 45}});
   Together(clip, "Forearm", {{-40, 0, 0}});

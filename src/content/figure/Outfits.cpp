@@ -23,7 +23,7 @@ constexpr Color kPurple = Rgb(0x7b48bd), kMint = Rgb(0x8fe0c0), kWine = Rgb(0x9c
 // clang-format off
 constexpr std::array<Costume, kOutfitCount> kCostumes{{
     /* farmer */      {kTanned, Hair::Short, kGinger, Top::Dungarees, Cut::Tee, kRed, kYellow, kDenim, kBrown, Hat::Brimmed, kWheat},
-    /* hiker */       {kFair, Hair::Ponytail, kGinger, Top::Jacket, Cut::Long, kTeal, kChalk, kNavy, kBrown},
+    /* hiker */       {kFair, Hair::Long, kGinger, Top::Jacket, Cut::Long, kTeal, kChalk, kNavy, kBrown},
     /* soldier */     {kBronze, Hair::Short, kJet, Top::Vest, Cut::Long, kArmy, kKhaki, kArmy, kJet, Hat::Cap, kArmy},
     /* constable */   {kDeep, Hair::Short, kJet, Top::Suit, Cut::Tee, kBlue, kNavy, kNavy, kJet, Hat::Cap, kNavy, Mask::Shades, kJet},
     /* burglar */     {kFair, Hair::Short, kBrown, Top::Stripes, Cut::Long, kChalk, kJet, kCharcoal, kJet, Hat::Beanie, kCharcoal, Mask::Bandit, kJet},

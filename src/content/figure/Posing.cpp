@@ -44,8 +44,13 @@ Clip ReachFrom(float trunkPitch, Clip clip, const std::vector<Hands>& keys, cons
     const ArmAngles left = Solve(intoChest * key.left + kRight * kRightShoulder.x);
     const ArmAngles right = Solve(intoChest * key.right - kRight * kRightShoulder.x);
     const Quat grip = Euler(right.shoulder) * Euler(right.elbow) * Euler(kGripAtRest);
-    const std::array pose{Vec3(0, key.twist, 0), Vec3(-trunkPitch, -key.twist, 0), left.shoulder, left.elbow,
-                          right.shoulder, right.elbow, SignedEuler(glm::conjugate(grip) * intoChest * Euler(key.aim))};
+    const std::array pose{Vec3(0, key.twist, 0),
+                          Vec3(-trunkPitch, -key.twist, 0),
+                          left.shoulder,
+                          left.elbow,
+                          right.shoulder,
+                          right.elbow,
+                          SignedEuler(glm::conjugate(grip) * intoChest * Euler(key.aim))};
     for (std::size_t i = 0; i < pose.size(); ++i) tracks[i].push_back(pose[i]);
   }
   for (std::size_t i = 0; i < kJoints.size(); ++i) clip.Turn(kJoints[i], tracks[i], times);
@@ -81,7 +86,8 @@ Motion ReachInAnyStance(const Clip& clip, const std::vector<Hands>& keys, const 
     key.twist = 0;
     for (Vec3* fist : {&key.left, &key.right}) *fist = {fist->x, std::max(fist->y, kGround), fist->z + kClearOfTheFace};
   }
-  return Motion::Blend("State", {{2, Reach(clip, keys, times)}, {3, ReachFrom(kProneHips + kProneWaist, clip, lying, times)}});
+  return Motion::Blend("State",
+                       {{2, Reach(clip, keys, times)}, {3, ReachFrom(kProneHips + kProneWaist, clip, lying, times)}});
 }
 
 }  // namespace zd::posing

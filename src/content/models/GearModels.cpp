@@ -29,7 +29,7 @@ MeshRef Helmet(int level) {
   const Color shell = kLevelColors[level];
   MeshBuilder mesh;
   mesh.Paint(shell).Box({0, 1.13f, 0}, {1.5f, 0.42f, 1.42f});
-  mesh.Push({0, 1.34f, 0}, {0, 45, 0}).Tube(Vec3(0), {0, 0.26f, 0}, 1.02f, 0.68f, 4).Pop();
+  mesh.Tube({0, 1.34f, 0}, {0, 1.6f, 0}, 0.74f, 0.45f);
   mesh.Paint(shell.Shaded(0.75f)).Box({0, 0.94f, 0.06f}, {1.58f, 0.1f, 1.62f});
   if (level == 0) return mesh.Build();
   mesh.Paint(shell).Box({0, 0.62f, -0.3f}, {1.5f, 0.6f, 0.82f});
@@ -87,8 +87,12 @@ const MeshRef& ZipHookMesh() {
 }
 
 const MeshRef& BottleMesh() {
-  static const MeshRef kBottle =
-      MeshBuilder().Paint(kLeaf).Tube({0.1f, -0.2f, -0.5f}, {0.1f, -0.2f, 0.35f}, 0.22f, 0.22f).Paint(kChalk).Tube({0.1f, -0.2f, 0.35f}, {0.1f, -0.2f, 0.7f}, 0.2f, 0.08f).Build();
+  static const MeshRef kBottle = MeshBuilder()
+                                     .Paint(kLeaf)
+                                     .Tube({0.1f, -0.2f, -0.5f}, {0.1f, -0.2f, 0.35f}, 0.22f, 0.22f)
+                                     .Paint(kChalk)
+                                     .Tube({0.1f, -0.2f, 0.35f}, {0.1f, -0.2f, 0.7f}, 0.2f, 0.08f)
+                                     .Build();
   return kBottle;
 }
 

@@ -1,8 +1,8 @@
-#include "platform/animation/Animator.h"
 #include "player/presentation/ChangeWeaponHand.h"
 
 #include <algorithm>
 
+#include "platform/animation/Animator.h"
 #include "player/presentation/SoundFiresLinker.h"
 
 namespace zd {

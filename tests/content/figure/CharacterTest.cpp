@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "content/figure/Character.h"
+#include "content/models/Items.h"
+#include "platform/animation/Animator.h"
+#include "platform/physics/Colliders.h"
+#include "platform/scene/Client.h"
+#include "player/presentation/ChangeClothesAndOther.h"
+#include "player/presentation/ChangeWeaponHand.h"
+#include "player/presentation/SoundFiresLinker.h"
+#include "player/presentation/SoundsSrcipt.h"
+#include "player/presentation/WeaponLinker.h"
+
+namespace zd {
+namespace {
+
+constexpr int kRifle = 1, kSniper = 9;
+
+class Character : public testing::Test {
+ protected:
+  static Object& Dressed(Object& object) {
+    object.Add<BoxCollider>();
+    DressCharacter(object);
+    return object;
+  }
+
+  void Wait(float seconds) {
+    for (int frame = RoundToInt(seconds * 50); frame > 0; --frame) client.Tick(0.02f);
+  }
+
+  Client client;
+  Object& root = Dressed(client.scene.Create("Someone"));
+  Animator& animator = root.Get<Animator>();
+  ChangeWeaponHand& gear = root.Get<ChangeWeaponHand>();
+  ChangeClothesAndOther& looks = root.Get<ChangeClothesAndOther>();
+  SoundsSrcipt& sounds = *looks.SoundsManager;
+};
+
+TEST_F(Character, DrawsTheLatestWeaponAndSlingsBothGuns) {
+  gear.ActiveWeaponHand(kRifle);
+  Wait(0.1f);
+  gear.ActiveWeaponHand(kSniper);
+  EXPECT_FALSE(gear.WeaponInHand());
+  Wait(0.34f);
+  EXPECT_EQ(gear.hand->mesh, WeaponMeshes()[kSniper]);
+
+  gear.ActiveWeaponHand(WeaponNumber::kEmptyHands);
+  for (const int number : {kRifle, kSniper, -1, 500}) gear.ActiveWeaponBag(number);
+  Wait(0.5f);
+  EXPECT_FALSE(gear.WeaponInHand());
+  EXPECT_EQ(gear.back->limbs.size(), 2u);
+  gear.InActiveWeaponBag(kRifle);
+  Wait(0.5f);
+  EXPECT_FALSE(gear.IsOnBack(kRifle));
+  EXPECT_TRUE(gear.IsOnBack(kSniper));
+}
+
+TEST_F(Character, IsKnockedDownRevivedAndEliminated) {
+  looks.ChickenPls();
+  Wait(0.7f);
+  EXPECT_FALSE(looks.Chicken->IsActive());
+  Wait(0.2f);
+  EXPECT_TRUE(looks.Chicken->IsActive() && looks.HurtObject->IsActive() && sounds.ChikenSound->IsPlaying());
+  EXPECT_FALSE(looks.body->Self().IsActive());
+
+  looks.ReturnHuman();
+  looks.ChangeClothespls(3);
+  EXPECT_FALSE(looks.Chicken->IsActive() || looks.HurtObject->IsActive() || sounds.ChikenSound->IsPlaying());
+  EXPECT_TRUE(looks.body->Self().IsActive());
+
+  animator.SetFloat("Speed_f", 1.8f);
+  looks.ChickenPls();
+  Wait(0.2f);
+  looks.HideChicNow();
+  Wait(1);
+  EXPECT_FALSE(looks.Chicken->IsActive() || looks.body->Self().IsActive() || looks.BoxPlayer->IsEnabled());
+  EXPECT_FALSE(sounds.Walking->IsPlaying());
+}
+
+TEST_F(Character, FootstepsFollowTheStanceExceptOnTheOwnersCopy) {
+  animator.SetFloat("leftright", -1);
+  for (const auto& [state, pitch] : {std::pair{0, 2.1f}, {2, 1.65f}, {-1, 1.95f}}) {
+    animator.SetInteger("State", state);
+    Wait(0.1f);
+    EXPECT_TRUE(sounds.Walking->IsPlaying());
+    EXPECT_EQ(sounds.Walking->Pitch(), pitch);
+  }
+  animator.SetFloat("leftright", 0);
+  Wait(0.1f);
+  root.Get<WeaponLinker>().Iwantdontlistenmyfootbase = true;
+  animator.SetFloat("Speed_f", 0.4f);
+  Wait(0.1f);
+  EXPECT_FALSE(sounds.Walking->IsPlaying());
+  EXPECT_TRUE(root.Get<WeaponLinker>().IWalkSlow);
+}
+
+TEST_F(Character, ABurstOutlivesTheEndOfTheOneBefore) {
+  const Object& flash = *root.Get<SoundFiresLinker>().FireEffectLight;
+  gear.ActiveWeaponHand(kRifle);
+  for (const bool firing : {true, false, true}) {
+    animator.SetBool("Fire", firing);
+    Wait(0.06f);
+  }
+  Wait(0.5f);
+  EXPECT_TRUE(flash.IsActive());
+  animator.SetBool("Fire", false);
+  Wait(0.3f);
+  EXPECT_FALSE(flash.IsActive());
+}
+
+TEST_F(Character, OneShotParametersAreUsedUp) {
+  for (const char* name : {"HandMoves", "PickUpItem", "TakeHit", "InEarthAfterFly"}) {
+    animator.SetInteger(name, 1);
+    Wait(1);
+    EXPECT_EQ(animator.GetInteger(name), 0) << name;
+  }
+}
+
+TEST_F(Character, WearsTheWingSuitUntilTheGliderOpens) {
+  animator.SetBool("Fly", true);
+  Wait(0.1f);
+  EXPECT_TRUE(gear.WindFlyingObject->IsActive());
+  animator.SetBool("Fly", false);
+  animator.SetBool("Hanging", true);
+  Wait(0.1f);
+  EXPECT_FALSE(gear.WindFlyingObject->IsActive());
+}
+
+}  // namespace
+}  // namespace zd
