@@ -84,13 +84,6 @@ double RelayCpuSeconds() {
   return read(CLOCK_PROCESS_CPUTIME_ID) - read(CLOCK_THREAD_CPUTIME_ID);
 }
 
-void AllowManySockets() {
-  rlimit limit;
-  getrlimit(RLIMIT_NOFILE, &limit);
-  limit.rlim_cur = limit.rlim_max;
-  setrlimit(RLIMIT_NOFILE, &limit);
-}
-
 int Measure(int rooms, int seconds) {
   const auto host = std::get<ServerHost>(ServerHost::Start());
   std::vector<Player> players;

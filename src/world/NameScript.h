@@ -12,8 +12,7 @@ class NameScript final : public Component {
 
   void DontDes() { Self().KeepAcrossLoads(); }
 
-  /// Filled from the front; the slots past the last name are empty.
-  std::vector<std::string> FetchNames{kSlots};
+  std::vector<std::string> FetchNames;  ///< None is empty.
 };
 
 }  // namespace zd

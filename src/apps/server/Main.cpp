@@ -1,7 +1,6 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 #include <signal.h>
-#include <sys/resource.h>
 
 #include "server/host/ServerHost.h"
 
@@ -22,14 +21,6 @@ sigset_t BlockStopSignals() {
   return signals;
 }
 
-// The usual limit of 1,024 open files is less than the web server's limit of connections.
-void AllowManyConnections() {
-  rlimit files{};
-  getrlimit(RLIMIT_NOFILE, &files);
-  files.rlim_cur = files.rlim_max;
-  setrlimit(RLIMIT_NOFILE, &files);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -46,7 +37,7 @@ int main(int argc, char** argv) {
   app.add_option("--relay-port", options.relayPort, "The relay's UDP port; 0 for any free one");
   CLI11_PARSE(app, argc, argv);
 
-  AllowManyConnections();
+  zd::AllowManySockets();
   const sigset_t stopSignals = BlockStopSignals();
   const auto started = zd::ServerHost::Start(options);
   if (const auto* error = std::get_if<std::string>(&started)) {

@@ -16,7 +16,7 @@ using namespace kit;
 
 /// By weapon skin, from the first.
 constexpr std::array kStylePrices{0, 500, 1000, 1500, 2500, 4000, 7000, 12000};
-constexpr int kPreviewWeapon = 2;
+constexpr int kPreviewWeapon = 4;  // The M416, which shows much of its skin.
 constexpr Placement kSheet = Centered({900, 560}, {0, -52});
 
 /// Sways its object from side to side, so that it catches the light.
@@ -106,9 +106,8 @@ void AddStyleTile(Object& panel, int index) {
   tile.NumberStyleWeapon = index + 1;
   tile.PriceStyle = kStylePrices[index];
   tile.mat = WeaponSkins()[index];
-  Object& swatch =
-      Plate(object, "Swatch", TopStrip(7, 58, 7), {index == 0 ? theme::kMist : tile.mat->color, 9, 0.75f}).Self();
-  Picture(swatch, "Weapon", Stretch(-6), WeaponIcon(kPreviewWeapon));
+  Object& swatch = Plate(object, "Swatch", TopStrip(7, 58, 7), {ColorOfSkin(*tile.mat), 9, 0.75f}).Self();
+  Picture(swatch, "Weapon", Stretch(-2), WeaponIcon(kPreviewWeapon), kBlack.WithAlpha(0.6f));
   tile.PriceText = Text(object, "Price", Inset(46, 68, 20, 6), "", theme::Plain(21));
   const Placement mark = Around(anchor::kBottomLeft, {30, 22}, Vec2(28));
   tile.Coin = Symbol(object, Icon::Coin, mark).Self();
@@ -121,7 +120,7 @@ MeshRenderer& AddWeaponPreview(const Lobby& lobby) {
   Object& crate = stand.AddChild("Crate", Vec3(0), Euler(0, 20, 0)).SetLocalScale(Vec3(0.62f));
   crate.Add<MeshRenderer>(ModelOf(SceneryKind::Crate).mesh);
   const MeshRef& mesh = WeaponMeshes()[kPreviewWeapon];
-  Object& turntable = stand.AddChild("Turntable", kUp * 3.4f).Add<Turntable>().Self();
+  Object& turntable = stand.AddChild("Turntable", kUp * 3.75f).Add<Turntable>().Self();
   return turntable.AddChild("Weapon", -mesh->bounds.Center()).Add<MeshRenderer>(mesh);
 }
 

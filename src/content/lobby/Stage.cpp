@@ -34,7 +34,7 @@ constexpr Placed<SceneryKind> kProps[] = {
     {SceneryKind::Crate, {-10.7f, 1.65f, 10.3f}, 40, 0.5f}, {SceneryKind::Barrel, {9.2f, kLawn, 10}, 0, 0.65f},
     {SceneryKind::Barrel, {11.1f, kLawn, 11}, 30, 0.65f},   {SceneryKind::FloweringBush, {-6, kLawn, 15}, 0, 0.45f},
     {SceneryKind::Bush, {6.5f, kLawn, 16}, 70, 0.45f},      {SceneryKind::FloweringBush, {15, kLawn, 13}, 0, 0.6f},
-    {SceneryKind::Rock, {-16, kLawn, 14}, 0, 0.6f},         {SceneryKind::Tent, {-24, kLawn, 14}, -25, 0.7f},
+    {SceneryKind::Rock, {-15, kLawn, 15}, 0, 0.3f},         {SceneryKind::Tent, {-25, kLawn, 17}, 150, 0.45f},
     {SceneryKind::Windmill, {-66, kValley, 190}, 160},      {SceneryKind::Lighthouse, {88, kValley, 250}},
     {SceneryKind::WaterTower, {-128, kValley, 230}},
 };
@@ -43,7 +43,7 @@ constexpr Placed<BreakableKind> kTrees[] = {
     {BreakableKind::Oak, {-18.5f, kLawn, 19}, 0, 0.75f},
     {BreakableKind::Maple, {19.5f, kLawn, 18}, 40, 0.7f},
     {BreakableKind::Pine, {25, kLawn, 24}, 0, 0.8f},
-    {BreakableKind::Birch, {-31, kLawn, 17}, 0, 0.7f},
+    {BreakableKind::Birch, {-33, kLawn, 19}, 0, 0.7f},
 };
 
 constexpr Placed<BuildingKind> kHouses[] = {{BuildingKind::Cottage, {-38, kValley, 215}, 200, 0.7f},

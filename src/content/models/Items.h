@@ -14,6 +14,8 @@ namespace zd {
 std::span<const MeshRef> WeaponMeshes();
 /// Skin number N is entry N - 1; the first is the weapons' own look. Give one to a renderer as its first material.
 std::span<const MaterialRef> WeaponSkins();
+/// The colour that a skin gives the metal.
+Color ColorOfSkin(const Material& skin);
 
 /// What lies on the ground under a pickup tag, centred on the origin with its length along z. Empty for other tags.
 MeshRef PickupMesh(std::string_view tag);

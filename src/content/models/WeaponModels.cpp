@@ -220,6 +220,8 @@ std::span<const MeshRef> WeaponMeshes() {
   return kMeshes;
 }
 
+Color ColorOfSkin(const Material& skin) { return skin.color * kMetal; }
+
 std::span<const MaterialRef> WeaponSkins() {
   static const std::array kSkins{
       MakeMaterial(),         Skin(Rgb(0x5fae3c), 0), Skin(Rgb(0x2f8cf0), 0),    Skin(Rgb(0xe5352b), 0),

@@ -57,6 +57,7 @@ Routine StartScaneSetting::GetNames() {
     const WebReply reply = co_await WebRequest(GetClient(), web::kGetName).Send();
     if (reply.Failed()) continue;
     NS->FetchNames = reply.Slots(NameScript::kSlots);
+    std::erase(NS->FetchNames, "");
     NS->DontDes();
     co_return timers.After(0.2f, "CheckSingin", [this] { CheckSingin(); });
   } while (MayRetry());

@@ -1,6 +1,7 @@
 #include "server/host/ServerHost.h"
 
 #include <fmt/format.h>
+#include <sys/resource.h>
 
 #include <chrono>
 
@@ -51,6 +52,13 @@ std::variant<std::unique_ptr<web::HttpServer>, std::string> StartWeb(const Serve
 }
 
 }  // namespace
+
+void AllowManySockets() {
+  rlimit files{};
+  getrlimit(RLIMIT_NOFILE, &files);
+  files.rlim_cur = files.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &files);
+}
 
 std::variant<ServerHost, std::string> ServerHost::Start(const ServerOptions& options) {
   std::optional<UdpListener> listener = ListenUdp({options.bindAddress, options.relayPort});

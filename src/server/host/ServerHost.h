@@ -18,6 +18,9 @@ struct ServerOptions {
   std::function<void(const std::string& line)> log = [](const std::string&) {};
 };
 
+/// Lifts the process's usual limit of 1,024 open files, which is below the web server's limit of connections.
+void AllowManySockets();
+
 /// Runs the servers in the background for as long as it exists: in zandrift-server, and inside the game when no
 /// server is named. The default options suit the latter.
 class ServerHost {

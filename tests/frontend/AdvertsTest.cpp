@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "common/Profile.h"
+#include "common/Scenes.h"
+#include "content/scenes/GameCatalog.h"
+#include "frontend/ads/AdsVexolInPlayer.h"
+#include "frontend/ads/RewardedVideo.h"
+#include "harness/Home.h"
+#include "harness/Match.h"
+#include "platform/ads/Ads.h"
+#include "platform/device/Device.h"
+
+namespace zd {
+namespace {
+
+class Adverts : public testing::Test {
+ protected:
+  static void TurnOn(Client& client) {
+    for (const auto& key : {keys::ADvideoEsmID, keys::ADvideoEsm, keys::ADbiniEsm}) client.prefs.Set(key, "test");
+  }
+  void AwaitLobby() {
+    rig.Await(
+        "the lobby", [&] { return client.scene.Index() == scenes::kLobby; }, 2);
+  }
+
+  Rig rig{GameCatalog()};
+  ScriptedPlayer& player = *GatherOnIsland(rig, 1, TurnOn).front();
+  Client& client = player.client;
+  AdsVexolInPlayer& adverts = *AdsVexolInPlayer::Of(client.scene);
+};
+
+TEST_F(Adverts, LeavingBeforeTheSetUpGoesStraightToTheLobby) {
+  adverts.ShowAdbiniNow();
+  AwaitLobby();
+}
+
+TEST_F(Adverts, AVideoPaysOnceAndTheInterstitialLeadsToTheLobby) {
+  adverts.ShowVideoAdNow();
+  EXPECT_FALSE(player.CanPress("CloseAdvert"));
+  client.scene.FindFirst<VideoAdsScript>()->StartGetVideosAda();
+  adverts.StartGetAdBiniiii();
+  adverts.StartGetAdBiniiii();
+  rig.Await(
+      "the video", [&] { return adverts.IsVideoReady(); }, 1);
+  adverts.ShowVideoAdNow();
+  rig.Run(8);
+  Press(rig, player, "CloseAdvert");
+  EXPECT_EQ(profile::Coins(client.prefs), 150);
+
+  adverts.ShowAdbiniNow();
+  rig.Run(1);
+  EXPECT_TRUE(player.HasAvatar());
+  client.Get<Device>().SetPaused(true);
+  player.Tap("CloseAdvert");
+  AwaitLobby();
+}
+
+TEST_F(Adverts, TenFailedLoadsEndTheTrying) {
+  client.Get<Ads>().available = false;
+  adverts.StartGetAdBiniiii();
+  rig.Run(2);
+  EXPECT_EQ(client.Get<Ads>().loadsRequested, 10);
+  adverts.ShowAdbiniNow();
+  AwaitLobby();
+}
+
+}  // namespace
+}  // namespace zd

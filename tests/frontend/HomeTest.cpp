@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "common/Profile.h"
+#include "common/Scenes.h"
+#include "content/scenes/GameCatalog.h"
+#include "frontend/screens/LoadingManager.h"
+#include "harness/Home.h"
+#include "lobby/LobbyPlayer.h"
+#include "platform/device/Device.h"
+#include "platform/input/Input.h"
+#include "platform/text/Arabic.h"
+
+namespace zd {
+namespace {
+
+TEST(Home, RatingPaysOnceAndEveryEntryStartsInSquad) {
+  Rig rig(GameCatalog());
+  ScriptedPlayer& player = EnterLobby(rig, "Ann", [](Client& client) { client.prefs.Set(keys::MatchCounts, 13); });
+  Prefs& prefs = player.client.prefs;
+  const std::string id = prefs.Get(keys::PlayerID);
+  Press(rig, player, "RATE");
+  EXPECT_TRUE(player.Sees("400"));
+  Press(rig, player, "Solo");
+  EXPECT_EQ(prefs.Get(keys::ModeGame), "Solo");
+
+  player.client.LoadScene(scenes::kLobby);
+  rig.Step();
+  AwaitHome(rig, player);
+  EXPECT_FALSE(player.CanPress("RATE"));
+  EXPECT_EQ(prefs.Get(keys::ModeGame), "Squad");
+  Press(rig, player, "Profile");
+  EXPECT_TRUE(player.Sees("ID: " + id) && id.starts_with("zHmPRo"));
+  EXPECT_TRUE(player.Sees("%65"));
+}
+
+TEST(Home, BrowsingSkinsStopsAtTheEndsAndLeavingRestoresTheWornOne) {
+  Rig rig(GameCatalog());
+  ScriptedPlayer& player = EnterLobby(rig, "Ann");
+  const auto& character = player.client.scene.Find("Character")->Get<LobbyPlayer>();
+  Press(rig, player, "Skins");
+  Press(rig, player, "PreviousSkin");
+  EXPECT_EQ(character.numClothechar, 0);
+  for (int i = 0; i < 40; ++i) Press(rig, player, "NextSkin");
+  EXPECT_TRUE(player.Sees("30000"));
+
+  const auto pressBack = [&] {
+    player.client.Get<Input>().Press(InputKey::Escape);
+    player.client.Get<Input>().Release(InputKey::Escape);
+    rig.Run(0.1);
+  };
+  pressBack();
+  EXPECT_EQ(character.numClothechar, 0);
+  EXPECT_FALSE(player.CanPress("QUIT")) << "the page takes the back key first";
+  pressBack();
+  Press(rig, player, "QUIT");
+  EXPECT_TRUE(player.client.Get<Device>().quitRequested);
+}
+
+TEST(Home, LabelsFollowTheDevicesLanguage) {
+  Rig rig(GameCatalog());
+  const std::pair<Language, std::string> starts[] = {
+      {Language::Arabic, ShapeArabic("ابدأ")}, {Language::Russian, "СТАРТ"}, {Language::French, "JOUER"}};
+  for (const auto& [language, start] : starts) {
+    const auto speak = [chosen = language](Client& client) { client.Get<Device>().language = chosen; };
+    EXPECT_TRUE(EnterLobby(rig, start, speak).Sees(start));
+  }
+}
+
+TEST(Home, AnOverlayThatNobodyHidesEndsByItself) {
+  Rig rig(GameCatalog());
+  ScriptedPlayer& player = EnterLobby(rig, "Ann");
+  auto& loading = *player.client.scene.FindFirst<LoadingManager>();
+  for (const auto& [start, seconds] :
+       {std::pair(&LoadingManager::LoadingStartGame, 3.5), {&LoadingManager::LoadingStartGameForMatch, 99.5}}) {
+    (loading.*start)();
+    rig.Run(seconds - 0.1);
+    EXPECT_FALSE(player.CanPress("Start"));
+    rig.Run(0.2);
+    EXPECT_TRUE(player.CanPress("Start"));
+  }
+}
+
+}  // namespace
+}  // namespace zd

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "common/Expansion.h"
+#include "common/Keys.h"
+#include "common/Scenes.h"
+#include "common/Tags.h"
+#include "content/scenes/GameCatalog.h"
+#include "frontend/home/LobbyHomeSc.h"
+#include "frontend/startup/ServerConfig.h"
+#include "frontend/startup/StartLoading.h"
+#include "harness/Home.h"
+#include "platform/device/Device.h"
+#include "world/NameScript.h"
+
+namespace zd {
+namespace {
+
+class StartUp : public testing::Test {
+ protected:
+  StartUp() { rig.AllowErrors("download failed"); }
+
+  void AwaitRetry() {
+    rig.Await(
+        "the error panel", [&] { return player.CanPress("RETRY"); }, 20);
+  }
+  void AwaitLobby(Client& of) {
+    rig.Await(
+        "the lobby", [&] { return of.scene.Index() == scenes::kLobby; }, 30);
+  }
+  /// Changes the replies to the requests that hold `part`.
+  void Tamper(std::string_view part, web::Response response) {
+    rig.Web().tamper = [=](std::string_view target, web::Response& reply) {
+      if (target.find(part) != target.npos) reply = response;
+    };
+  }
+
+  Rig rig{GameCatalog()};
+  Client& client = AddPlayer(rig, "Ann");
+  ScriptedPlayer& player = PlayerOf(client);
+};
+
+TEST_F(StartUp, EveryFailedDownloadShowsThePanelAndIsNeverMarkedComplete) {
+  const std::function<void()> troubles[] = {[&] { rig.Web().Stop(); }, [&] { rig.Web().downloadShare = 0.5f; },
+                                            [&] { Tamper("/1", {.text = "file:///etc/hostname"}); },
+                                            [&] { Tamper(".obb", {.text = "Zandrift 00\nrubbish"}); }};
+  client.LoadScene(scenes::kStart);
+  rig.Step();
+  client.scene.FindFirst<StartLoading>()->IsItForGalaxyStore = true;
+  for (const auto& trouble : troubles) {
+    trouble();
+    if (player.CanPress("RETRY")) Press(rig, player, "RETRY");
+    AwaitRetry();
+    rig.Run(10);
+    EXPECT_FALSE(client.prefs.Has(keys::IsDownloadedObbVer(1)));
+    rig.Web().Restart();
+    rig.Web().downloadShare = 1;
+    rig.Web().tamper = nullptr;
+  }
+  Press(rig, player, "RETRY");
+  AwaitHome(rig, player);
+  EXPECT_EQ(rig.Web().TimesAsked("/game/1.php"), 0) << "a variant build retries with its own address";
+}
+
+TEST_F(StartUp, AFileDamagedLaterIsFetchedAgainAndThePreviousVersionsIsDeleted) {
+  const auto file = StartLoading::PathObbFile(client.Get<Device>(), 1);
+  const auto previous = StartLoading::PathObbFile(client.Get<Device>(), 0);
+  client.LoadScene(scenes::kStart);
+  AwaitLobby(client);
+  std::ofstream(previous) << "old";
+  std::fstream(file, std::ios::in | std::ios::out).seekp(100'000) << "damage";
+  AwaitLobby(rig.Relaunch(client));
+  EXPECT_EQ(rig.Web().TimesAsked(".obb"), 2);
+  EXPECT_TRUE(Expansion::Read(file));
+  EXPECT_FALSE(exists(previous));
+}
+
+TEST_F(StartUp, FourFailuresShowThePanelAndALaterEntryAsksForNothing) {
+  Tamper(web::kDataTwo, {500, rig.Web().Config().Record()});
+  client.LoadScene(scenes::kLobby);
+  AwaitRetry();
+  EXPECT_EQ(rig.Web().TimesAsked(web::kDataTwo), 4);
+  EXPECT_FALSE(client.prefs.Has(keys::DamageFloat)) << "an error page is not read";
+
+  rig.Web().tamper = nullptr;
+  rig.Web().Config().damage = 0.25f;
+  Press(rig, player, "RETRY");
+  AwaitHome(rig, player);
+  EXPECT_EQ(client.prefs.Get(keys::DamageFloat), 0.25f);
+
+  client.LoadScene(scenes::kLobby);
+  rig.Step();
+  AwaitHome(rig, player);
+  EXPECT_EQ(rig.Web().TimesAsked(web::kDataTwo), 5);
+  client.LoadScene(scenes::kBackToHunters);
+  rig.Step();
+  const auto& names = client.scene.FindWithTag(tags::kBotNames)->Get<NameScript>().FetchNames;
+  ASSERT_EQ(names.size(), NameScript::kSlots);
+  EXPECT_EQ(names.front(), "Ann");
+}
+
+TEST_F(StartUp, AnOldVersionIsSentToTheUpdateAddressAndStoresNothingElse) {
+  std::string opened;
+  client.Get<Device>().browser = [&](const std::string& address) { opened = address; };
+  rig.Web().Config().minimumVersion = 2;
+  rig.Web().Config().updateAddress = "https://store.test/app";
+  client.LoadScene(scenes::kLobby);
+  Press(rig, player, "UPDATE");
+  EXPECT_EQ(opened, "https://store.test/app");
+  EXPECT_FALSE(client.prefs.Has(keys::DamageFloat));
+  EXPECT_FALSE(player.CanPress("Start"));
+
+  Client& updated = rig.Relaunch(client);
+  updated.Get<Device>().appVersion = "2";
+  AwaitHome(rig, PlayerOf(updated));
+}
+
+TEST_F(StartUp, AFailedNameCheckAllowsAnotherTryAndTwoTapsAskOnce) {
+  client.prefs = {};
+  client.LoadScene(scenes::kLobby);
+  Press(rig, player, "Nickname");
+  player.Type("Bo");
+  rig.Web().Stop();
+  Press(rig, player, "SIGN UP");
+  AwaitText(rig, player, "Error Connection, Try Again!");
+  rig.Web().Restart();
+  Press(rig, player, "Nickname");
+  player.Type("Cy");
+  rig.Step();
+  player.Tap("SIGN UP");
+  player.Tap("SIGN UP");
+  AwaitHome(rig, player);
+  EXPECT_EQ(client.prefs.Get(keys::PlayerName), "Cy");
+  EXPECT_EQ(rig.Web().TimesAsked(web::kCheckName), 1);
+  EXPECT_EQ(rig.Web().TimesAsked("?name=%22Cy%22&gender=%22Male%22&ram=%224096%22&version=%221%22&cloth=6"), 1);
+}
+
+TEST(ServerConfig, OnlyFourteenSoundFieldsAreARecord) {
+  const std::string middle = "✢60✢2✢0.4✢1✢v✢app✢i✢b✢url✢0.2✢60✢9";
+  const auto config = ServerConfig::Parse(" +23 " + middle + "✢8\n");
+  ASSERT_TRUE(config);
+  Prefs prefs;
+  config->Store(prefs);
+  EXPECT_EQ(config->Version, 23);
+  EXPECT_EQ(prefs.Get(keys::ADvideoEsmID), "app");
+  EXPECT_EQ(prefs.Get(keys::DamageBotFloat), 0.2f);
+  EXPECT_EQ(prefs.Get(keys::SendRateOnSerializeNumber), 8);
+  for (const std::string& bad :
+       {"23" + middle, "23" + middle + "✢8✢", "23" + middle + "✢8.5", "x" + middle + "✢8", std::string()}) {
+    EXPECT_FALSE(ServerConfig::Parse(bad)) << bad;
+  }
+}
+
+TEST(SignUp, LocalChecksOfANickname) {
+  const std::pair<const char*, std::string_view> cases[] = {
+      {"ADMIN", "Try"},     {"admin1", ""},     {"xFuck[", "Try"}, {"FUCK", ""},   {"", "Nic"},
+      {"         ", "Nic"}, {"          ", ""}, {"من؟", "Not"},    {"a.b", "Not"}, {"سلام", ""}};
+  for (const auto& [nickname, message] : cases) {
+    EXPECT_EQ(RefuseNickname(nickname).value_or(NicknameRefusal{}).message.substr(0, 3), message) << nickname;
+  }
+}
+
+TEST(SignUp, EveryFrameRateGetsAQuality) {
+  for (const auto& [rate, level] : {std::pair(0, 1), {20, 1}, {21, 2}, {30, 2}, {31, 3}, {1001, 3}}) {
+    EXPECT_EQ(QualityForFrameRate(rate), level) << rate;
+  }
+}
+
+}  // namespace
+}  // namespace zd
