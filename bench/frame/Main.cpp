@@ -2,9 +2,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include "content/figure/Character.h"
 #include "content/island/Island.h"
 #include "content/island/IslandLayout.h"
-#include "content/models/Palette.h"
+#include "platform/animation/Animator.h"
 #include "platform/geometry/MeshBuilder.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Environment.h"
@@ -13,20 +14,21 @@
 #include "platform/render/Quality.h"
 #include "platform/render/gl/Offscreen.h"
 #include "platform/scene/Client.h"
+#include "player/presentation/ChangeClothesAndOther.h"
+#include "player/presentation/ChangeWeaponHand.h"
 
 namespace zd {
 namespace {
 
 constexpr float kFrame = 0.02f;
 
-/// As costly to draw as a jointed figure in an outfit of its own: 25 small meshes that nobody else shares.
-void AddFigure(Scene& scene, Vec3 position) {
+/// A running, armed character; each number has its own outfit and gun.
+void AddFigure(Scene& scene, int number, Vec3 position) {
   Object& figure = scene.Create("Figure", position);
-  for (int limb = 0; limb < 25; ++limb) {
-    MeshBuilder mesh;
-    mesh.Paint(palette::kAccents[limb % palette::kAccents.size()]).Box(Vec3(0), Vec3(0.6f)).Box(kUp * 0.3f, Vec3(0.4f));
-    figure.AddChild("Limb", Vec3(limb % 3 - 1, limb / 3 + 0.5f, 0) * 0.55f).Add<MeshRenderer>(mesh.Build());
-  }
+  DressCharacter(figure);
+  figure.Get<ChangeClothesAndOther>().ChangeClothespls(number % kOutfitCount);
+  figure.Get<ChangeWeaponHand>().ActiveWeaponHand(number % WeaponNumber::kGunCount);
+  figure.Get<Animator>().SetFloat("Speed_f", 1);
 }
 
 /// The island, once its distance switches have begun to act.
@@ -38,6 +40,7 @@ void LookAtIsland(Client& client, Vec3 eye, Vec3 target, float farClip) {
 }
 
 void RunFrames(benchmark::State& state, Client& client) {
+  for (int i = 0; i < 25; ++i) client.Tick(kFrame);  // Until the guns are drawn.
   Offscreen offscreen;
   offscreen.Draw(client);  // Compiles the shaders and uploads the meshes.
   for (auto _ : state) {
@@ -51,7 +54,8 @@ void HamletWith24Figures(benchmark::State& state) {
   Client client;
   client.Get<Quality>().level = state.range(0);
   LookAtIsland(client, (street * Spot{{-95, 6, 0}}).position, street.position, 500);
-  for (int i = 0; i < 24; ++i) AddFigure(client.scene, (street * Spot{{-88 + i * 2.5f, 0, i * 7 % 15 - 7}}).position);
+  for (int i = 0; i < 24; ++i)
+    AddFigure(client.scene, i, (street * Spot{{-88 + i * 2.5f, 0, i * 7 % 15 - 7}}).position);
   RunFrames(state, client);
 }
 
@@ -71,7 +75,7 @@ void DarkYardWithTenLamps(benchmark::State& state) {
   client.scene.Create("Camera", {0, 6, -6}, Euler(12, 0, 0)).Add<Camera>();
   for (int i = 0; i < 10; ++i) {
     const Vec3 feet(i * 13 % 40 - 20, 0, i * 6);
-    AddFigure(client.scene, feet);
+    AddFigure(client.scene, i, feet);
     Object& lamp = client.scene.Create("Lamp", feet + kUp * 5.0f, Euler(20, i * 36, 0));
     lamp.Add<Light>(i % 2 ? Light::Kind::Spot : Light::Kind::Point, kWhite, 1, 60);
   }

@@ -156,7 +156,7 @@ Clip Collapse() {
 
 Clip Lie() {
   const Clip fall = Collapse();
-  Clip clip = Clip::Once(3);
+  Clip clip = Clip::Once(2.3f);
   for (const Clip::Track& track : fall.Tracks()) {
     const Keys last{track.keys.back()};
     track.channel == Clip::Channel::Position ? clip.Move(track.bone, last) : clip.Turn(track.bone, last);

@@ -126,5 +126,29 @@ TEST_F(Character, WearsTheWingSuitUntilTheGliderOpens) {
   EXPECT_FALSE(gear.WindFlyingObject->IsActive());
 }
 
+TEST_F(Character, GetsUpByItselfAfterDeath) {
+  const Object& head = *root.FindChild("Head");
+  animator.SetTrigger("Death");
+  for (const bool lying : {true, false}) {
+    Wait(1.8f);
+    client.Present();
+    EXPECT_EQ(head.Position().y < 1, lying);
+  }
+}
+
+TEST_F(Character, ABystanderGesturesAndFlies) {
+  Object& bystander = client.scene.Create("Bystander");
+  DressFigure(bystander, 0);
+  Animator& motion = bystander.Get<Animator>();
+  const int top = motion.Graph().Layers().size() - 1;
+  motion.SetInteger("Animation_int", 6);
+  Wait(0.1f);
+  EXPECT_EQ(motion.StateName(top), "Gesture6");
+  motion.SetInteger("Animation_int", 1);
+  motion.SetBool("Fly", true);
+  Wait(0.1f);
+  EXPECT_EQ(motion.StateName(top), "Fall");
+}
+
 }  // namespace
 }  // namespace zd
