@@ -51,10 +51,10 @@ void AddModeChooser(const Lobby& lobby) {
                               Invoke(lobby.launcher, &Launcher::ExitChooseMode));
   lobby.launcher.ChosseModeOb = dialog.root.SetActive(false);
   Object& row = Row(dialog.body, "Modes", Stretch(), 24);
-  for (const Card& card : {Card{Launcher::kBattleRoyale, "BattleRoyale", "Be the last one standing", 0, Icon::Parachute,
-                                &Launcher::ConnectBattleRoyale},
-                           Card{Launcher::kVorezodUred, "VorezodUred", "Hunters against hunted", 2, Icon::Lamp,
-                                &Launcher::ConnectHuntersMode}}) {
+  for (const Card& card : {Card{Launcher::kBattleRoyale, "BattleRoyale", "Be the last one standing", kDayBackdrop,
+                                Icon::Parachute, &Launcher::ConnectBattleRoyale},
+                           Card{Launcher::kVorezodUred, "VorezodUred", "Hunters against hunted", kNightBackdrop,
+                                Icon::Lamp, &Launcher::ConnectHuntersMode}}) {
     const auto choose = [&launcher = lobby.launcher, &character = lobby.character, method = card.choose] {
       character.startgameanimation();
       (launcher.*method)();

@@ -10,7 +10,6 @@ namespace {
 using namespace kit;
 
 constexpr std::size_t kLongestNickname = 16;
-constexpr int kPlainBackdrop = 3;
 
 struct GenderButtons {
   Object& chosen;
@@ -57,7 +56,7 @@ void AddStartUpScreens(const Lobby& lobby) {
     Logo(picture, anchor::kCenter, {0, 130}, 110);
     startUp.startPictures[i] = picture;
   }
-  startUp.MainBackground = Backdrop(canvas, kPlainBackdrop).SetActive(false);
+  startUp.MainBackground = Backdrop(canvas, kDawnBackdrop).SetActive(false);
   startUp.LoadingText = LoadingSign(canvas);
   AddSignUp(startUp, canvas);
 

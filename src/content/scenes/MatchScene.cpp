@@ -2,6 +2,8 @@
 
 #include "common/Layers.h"
 #include "common/Tags.h"
+#include "content/scenes/StartScenes.h"
+#include "content/screens/Backdrops.h"
 #include "frontend/ads/AdsVexolInPlayer.h"
 #include "frontend/ads/RewardedVideo.h"
 #include "lobby/Launcher.h"
@@ -36,7 +38,9 @@ MatchScene BuildMatchScene(Scene& scene, std::string avatarTemplate, bool hunter
   auto& manager = scene.Create("ManagGame").SetActive(false).Add<ManagGame>();
   manager.avatarTemplate = std::move(avatarTemplate);
   manager.IsHuntersMode = huntersMode;
-  scene.Create("Launcher").Add<Launcher>().gamemanag = manager.Self();
+  auto& launcher = scene.Create("Launcher").Add<Launcher>();
+  launcher.gamemanag = manager.Self();
+  launcher.MustDeleteWhenJoinRoom = {AddWaitingScreen(scene, huntersMode ? kit::kNightBackdrop : kit::kDayBackdrop)};
   AddAdverts(scene);
   return {camera, manager};
 }

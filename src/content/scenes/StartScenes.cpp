@@ -10,17 +10,18 @@
 namespace zd {
 namespace {
 
-constexpr int kDayBackdrop = 0, kNightBackdrop = 2;
+constexpr int kAboveTheHud = 100;
 
-void AddWaitingScreen(Scene& scene, int backdrop) {
-  Object& canvas = kit::Layer(scene, "Canvas");
-  kit::Backdrop(canvas, backdrop);
+}  // namespace
+
+Object& AddWaitingScreen(Scene& scene, int backdrop) {
+  Object& canvas = kit::Layer(scene, "WaitingScreen", kAboveTheHud);
+  kit::Backdrop(canvas, backdrop).Get<Image>().blocksPointer = false;
   kit::Logo(canvas, anchor::kCenter, {0, 130}, 110);
   kit::LoadingSign(canvas);
   Localize(canvas);
+  return canvas;
 }
-
-}  // namespace
 
 void BuildStartScene(Scene& scene) {
   Object& controller = scene.Create("StartLoading");
@@ -28,7 +29,7 @@ void BuildStartScene(Scene& scene) {
   auto& loading = controller.Add<StartLoading>();
 
   Object& canvas = kit::Layer(scene, "Canvas");
-  kit::Backdrop(canvas, kDayBackdrop);
+  kit::Backdrop(canvas, kit::kDayBackdrop);
   loading.PicBack1 = kit::Logo(canvas, anchor::kCenter, {0, 130}, 110);
   loading.IconGame = kit::Logo(canvas, anchor::kTop, {0, -120}, 90).SetActive(false);
   const Shape card{theme::kNight.WithAlpha(0.7f), 16};
@@ -44,12 +45,12 @@ void BuildStartScene(Scene& scene) {
 }
 
 void BuildHomeScreenScene(Scene& scene) {
-  AddWaitingScreen(scene, kDayBackdrop);
+  AddWaitingScreen(scene, kit::kDayBackdrop);
   scene.Create("Loadmainscane").Add<Loadmainscane>();
 }
 
 void BuildBackToHuntersScene(Scene& scene) {
-  AddWaitingScreen(scene, kNightBackdrop);
+  AddWaitingScreen(scene, kit::kNightBackdrop);
   scene.Create("Launcher").Add<Launcher>();
 }
 

@@ -3,7 +3,11 @@
 // The scenes that the game only passes through.
 namespace zd {
 
+class Object;
 class Scene;
+
+/// A picture with the logo and a spinner over everything else; `backdrop` numbers the picture.
+Object& AddWaitingScreen(Scene& scene, int backdrop);
 
 /// The first scene, which sees to the expansion file.
 void BuildStartScene(Scene& scene);

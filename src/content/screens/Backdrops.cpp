@@ -91,11 +91,17 @@ TextureRef PaintLandscape(int number) {
   return std::make_shared<const Texture>(std::move(picture));
 }
 
+template <int number>
+const TextureRef& Painted() {
+  static const TextureRef kPicture = PaintLandscape(number);
+  return kPicture;
+}
+
 }  // namespace
 
 const TextureRef& Landscape(int number) {
-  static const std::array kLandscapes{PaintLandscape(0), PaintLandscape(1), PaintLandscape(2), PaintLandscape(3)};
-  return kLandscapes.at(number);
+  constexpr std::array kPainters{Painted<0>, Painted<1>, Painted<2>, Painted<3>};
+  return kPainters.at(number)();
 }
 
 Object& Backdrop(Object& parent, int number) {

@@ -5,7 +5,7 @@
 /// The pictures and ornaments of the screens that the player waits at.
 namespace zd::kit {
 
-inline constexpr int kBackdropCount = 4;
+inline constexpr int kDayBackdrop = 0, kNightBackdrop = 2, kDawnBackdrop = 3, kBackdropCount = 4;
 
 /// By number: day, dusk, night and dawn.
 const TextureRef& Landscape(int number);

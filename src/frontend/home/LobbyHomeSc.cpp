@@ -16,6 +16,7 @@
 #include "platform/text/Arabic.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
+#include "player/Settings.h"
 #include "world/Showing.h"
 
 namespace zd {
@@ -24,7 +25,6 @@ namespace {
 constexpr int kRatingReward = 300;
 constexpr std::array kMatchCountsThatAskForRating{4, 13};
 constexpr int kFrameRateSamples = 6;
-constexpr std::array kQualityNames{"Low", "Medium", "High"};
 
 std::string Highlighted(std::string_view caption, int value) {
   return fmt::format("{} : <color=#F8FF81FF>{}</color>", caption, value);
@@ -123,8 +123,8 @@ void LobbyHomeSc::GetFPS() {
   Client& client = GetClient();
   const int level = QualityForFrameRate(std::reduce(FPS.begin(), FPS.end()) / kFrameRateSamples);
   client.Get<Quality>().level = level;
-  client.prefs.Set(keys::Quality, kQualityNames[level - Quality::kLow]);
-  client.prefs.Set(keys::Sensitivity, kQualityNames[level - Quality::kLow]);
+  client.prefs.Set(keys::Quality, Settings::kLevelNames[level - Quality::kLow]);
+  client.prefs.Set(keys::Sensitivity, Settings::kLevelNames[level - Quality::kLow]);
   client.prefs.Set(keys::OnceDisConniting, 1);
   client.LoadScene(scenes::kLobby);
 }

@@ -10,6 +10,7 @@
 #include "platform/scene/Client.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Ui.h"
 #include "world/NameScript.h"
 #include "world/Showing.h"
 
@@ -108,6 +109,7 @@ void StartScaneSetting::NewPlayer() {
   GetClient().prefs.Set(keys::PlayerCharacter, gender.outfit);
   ShowLoading(false);
   SetActive(SignUP, true);
+  GetClient().Get<Ui>().Focus(Nameplayer.Get());
 }
 
 void StartScaneSetting::Select(Gender chosen) {
