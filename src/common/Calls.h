@@ -22,9 +22,33 @@ inline constexpr Call<int, int, int> ChangeClothees{"ChangeClothees"};  // outfi
 inline constexpr Call<int, int> MyTAG{"MyTAG"};                         // squad number
 inline constexpr Call<int, int, int> MyTAGHunter{"MyTAGHunter"};        // team number, level
 
-// The fight.
+// The fight. On the victim's view:
+inline constexpr Call<float, float> TakeDamage{"TakeDamage"};    // amount, direction in degrees
+inline constexpr Call<float, float> TakeDamagee{"TakeDamagee"};  // the same from a bot
+inline constexpr Call<float> TakeDamageAI{"TakeDamageAI"};       // amount; the victim is a bot
+inline constexpr Call<std::string> NameKiller{"NameKiller"};
+// On the sender's own view:
+inline constexpr Call<std::string> HelpFriend{"HelpFriend"};  // who is being revived
+inline constexpr Call<std::string> StopHelpFriend{"StopHelpFriend"};
+inline constexpr Call<std::string, std::string> Destoryobject{"Destoryobject"};  // a pickup's name and tag
+// x, y, z, yaw, pitch, seconds of fuse
+inline constexpr Call<float, float, float, float, float, float> GrendleStart{"GrendleStart"};
+// x, y, z, yaw, loot code, identity, box name or "none", and two values that nobody reads
+inline constexpr Call<float, float, float, float, std::string, std::string, std::string, bool, int> BoxWeaponAndAmmo{
+    "BoxWeaponAndAmmo"};
+// On the effects relay:
+inline constexpr Call<Vec3, std::string> SniperBulletFX{"SniperBulletFX"};          // from where, which gun
+inline constexpr Call<Vec3, std::string> FireReciveTargetFX{"FireReciveTargetFX"};  // impact, shooter
+inline constexpr Call<Vec3, std::string> BulFX{"BulFX"};                            // likewise, on `BullitFX`
+inline constexpr Call<Vec3, std::string> FireRPG{"FireRPG"};                        // aim point, shooter
+inline constexpr Call<std::string, std::string, bool> OneKillOneOrKnock{"OneKillOneOrKnock"};  // killer, victim, dead
+inline constexpr Call<bool> StartNages{"StartNages"};                                          // the zone has started
 
-// The world.
+// The world. On the sender's own view.
+// x, y, z, yaw, kind, name
+inline constexpr Call<float, float, float, float, std::string, std::string> CreateObject{"CreateObject"};
+inline constexpr Call<std::string, std::string> DestoryProp{"DestoryProp"};  // name, kind
+inline constexpr Call<std::string> DoorChangee{"DoorChangee"};               // name
 
 // The match.
 

@@ -20,6 +20,11 @@ inline constexpr char kStartUpMarker[] = "IsThereInfo";
 inline constexpr char kSun[] = "Sun";
 inline constexpr char kTerrain[] = "Terrain";
 inline constexpr char kReviveZone[] = "Hurt";
+inline constexpr char kWeaponBox[] = "WeaponBox";
+inline constexpr char kAmmoBox[] = "AmmoBox";
+inline constexpr char kLootRoot[] = "BoxsItem";
+inline constexpr char kDoor[] = "Door";
+inline constexpr char kZipPoint[] = "ZipPoint";
 
 inline constexpr char kSolo[] = "Squad0";
 inline constexpr char kParty[] = "Squad10";

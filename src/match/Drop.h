@@ -9,6 +9,9 @@ class Drop : public AvatarPart {
  public:
   using AvatarPart::AvatarPart;
 
+  /// From then on, hits hurt and loot can be taken.
+  bool HasBoarded() const { return IsStartGame && GONowToPlane; }
+
   bool IsStartGame = false;   ///< The start count has run out.
   bool GONowToPlane = false;  ///< The master has called everyone aboard. Neither flag is cleared again.
   bool IminPlane = false;

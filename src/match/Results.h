@@ -10,6 +10,8 @@ class Results : public AvatarPart {
   using AvatarPart::AvatarPart;
 
   bool IsGameEnd = false;  ///< The match is over for this player.
+  int numberKiller = 0;    ///< His kills.
+  int myScoreeer = 0;      ///< His score, which is paid in coins.
 };
 
 }  // namespace zd

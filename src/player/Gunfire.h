@@ -1,15 +1,52 @@
 #pragma once
 
+#include <array>
+#include <span>
+
+#include "common/Readiness.h"
+#include "platform/audio/Sound.h"
+#include "platform/scene/Catalog.h"
+#include "platform/scene/Handle.h"
 #include "player/AvatarPart.h"
 
 namespace zd {
 
-/// The owner's gunfire: aiming, visible shots and damage ticks.
+struct Gun;
+
+/// The owner's gunfire. What is seen and what hurts are separate: shots at the gun's pace, and one hit a second.
 class Gunfire : public AvatarPart {
  public:
   using AvatarPart::AvatarPart;
 
+  void AutoFireButton();
+  void ShowAutoFire() const;
+
+  /// Pulls the first trigger while an enemy is under the crosshair.
+  void StepAutoAim();
+  /// False if the magazine was found empty, which ends the avatar's frame.
+  [[nodiscard]] bool StepTriggers();
+  void StepCadence();
+
   bool IsAutoFire = true;  ///< The gun fires by itself while an enemy is under the crosshair.
+  bool IsSlasher = true;   ///< In Vorezod Ured: this round, the player hunts.
+
+  Handle<Object> AutoFireImage, NotAutoFireImage;
+  std::span<const SoundRef> Gun_Sounds;  ///< By weapon number.
+  Template SmokeFireWhenReciveTarger, bulletLinePoowerPrefab;
+
+ private:
+  bool Pull(bool& firing);
+  void Release(bool& firing);
+  void HandleEmptyMagazine(int gun);
+  void ShowShot(int gun);
+  void TickDamage(const Gun& gun);
+  float Range() const;
+
+  Readiness NextFire{0.3f};       ///< For a visible shot.
+  Readiness NextFire2{1};         ///< For a damage tick.
+  bool IsThereBullet = true;      ///< Cleared for a moment after pulling an empty gun's trigger.
+  std::array<bool, 2> firing_{};  ///< By button.
+  bool flashSent_ = false;        ///< The others have been told to show the muzzle flash.
 };
 
 }  // namespace zd

@@ -1,11 +1,15 @@
 #include "player/PlayerSettingScriptNow.h"
 
+#include "combat/effects/FxMandid.h"
 #include "common/Profile.h"
+#include "platform/physics/Physics.h"
 #include "player/AnPlayer.h"
 #include "player/CenterPlayersInMatchScript.h"
 #include "player/JoystickSett.h"
 #include "player/LocalPlayer.h"
 #include "player/camera/CubeForCamera.h"
+#include "player/presentation/SoundFiresLinker.h"
+#include "player/presentation/WeaponLinker.h"
 
 namespace zd {
 
@@ -16,6 +20,18 @@ void PlayerSettingScriptNow::SendOutfit() {
 void PlayerSettingScriptNow::ReleaseControls() {
   Self().Get<JoystickSett>().Release();
   held = {};
+}
+
+void PlayerSettingScriptNow::StopStride() {
+  stance.StopSprint();
+  animator->SetFloat("Speed_f", 0);
+  animator->SetFloat("leftright", 0);
+}
+
+std::optional<RayHit> PlayerSettingScriptNow::LineOfSight(float length, float start) const {
+  const Vec3 forward = CameraOregnal->Forward();
+  return GetClient().Get<Physics>().Raycast(CameraOregnal->Position() + forward * start, forward, length,
+                                            {.ignore = &Self()});
 }
 
 void PlayerSettingScriptNow::FlashBanner(std::string markup, float seconds) {
@@ -29,6 +45,10 @@ void PlayerSettingScriptNow::Awake() {
   AnimPlayer = Self().Get<AnPlayer>();
   Self().KeepAcrossLoads();
   View().Stream(*this, [this](StateStream& stream) { stream.Sync(Health); });
+  damage.Listen();
+  revive.Listen();
+  throwing.Listen();
+  building.Listen();
   if (!isMine_) return;
   GetClient().Get<LocalPlayer>().LocalPlayerInstance = this;
   GetScene().Instantiate(Interface, Self());
@@ -38,11 +58,20 @@ void PlayerSettingScriptNow::Start() {
   TakeName();
   CenterAllPlayer = GetScene().FindFirst<CenterPlayersInMatchScript>();
   CenterAllPlayer->AddNewPlayer(Self());
+  fxManeger = GetScene().FindFirst<FxMandid>();
   if (isMine_) SetUpOwner();
   IsHuntersMode ? SetUpHunters() : SetUpBattleRoyale();
 }
 
 void PlayerSettingScriptNow::Update() { IsHuntersMode ? StepHunters() : StepBattleRoyale(); }
+
+void PlayerSettingScriptNow::OnTriggerEnter(Object& trigger) {
+  if (isMine_) contacts.Enter(trigger);
+}
+
+void PlayerSettingScriptNow::OnTriggerExit(Object& trigger) {
+  if (isMine_) contacts.Leave(trigger);
+}
 
 void PlayerSettingScriptNow::TakeName() {
   NameObject = View().OwnerName();
@@ -53,19 +82,27 @@ void PlayerSettingScriptNow::TakeName() {
 void PlayerSettingScriptNow::SetUpOwner() {
   CameraOregnal = GetScene().FindWithTag(tags::kMainCamera);
   Health = GetClient().prefs.Get(keys::HealthFloat, 1);
+  hits.damagee = GetClient().prefs.Get(keys::DamageFloat, hits.damagee);
   Iscontrol = true;
   Self().SetLocalRotation(Euler(0, 180, 0));
+  Self().Get<WeaponLinker>().Iwantdontlistenmyfootbase = true;
+  Self().Get<SoundFiresLinker>().IwantdontlistenmyFires = true;
   SendOutfit();
   settings.SetUp();
   if (Object* cover = GetScene().Find("CanvasBackgroundsLoading")) cover->Destroy();
 }
 
 void PlayerSettingScriptNow::SetUpBattleRoyale() {
+  timers.After(2, "CheckPlayerIfHaveAxe", [this] { melee.CheckPlayerIfHaveAxe(); });
   if (!isMine_) return;
   camerawork->TakeCamera();
   hud.JoyStickTool->SetActive(true);
   hud.ShowBanner("Waiting Players");
   timers.Every(5, 2, "CheckIfIFailDown", [this] { stance.CheckIfIFailDown(); });
+  timers.Every(0.23f, 1, "Every1Sec", [this] { knockdown.Every1Sec(); });
+  timers.Every(0.3f, 2, "Every2Sec", [this] { damage.Every2Sec(); });
+  timers.After(1, "DoAxe", [this] { melee.Axe(); });
+  inventory.SetUp();
 }
 
 void PlayerSettingScriptNow::SetUpHunters() {
@@ -78,14 +115,37 @@ void PlayerSettingScriptNow::SetUpHunters() {
 
 void PlayerSettingScriptNow::StepBattleRoyale() {
   if (!isMine_) return;
+  gunfire.StepAutoAim();
+  throwing.StepRocket();
+  throwing.StepGrenade();
+  melee.StepFists();
+  if (!gunfire.StepTriggers()) return;
+  melee.StepAxe();
   settings.StepFrameRateProbe();
   stance.StepZipLine();
+  damage.StepHurtOverlay();
+  revive.Step();
+  medicine.Step();
+  StepCountdowns();
+  building.StepCooldown();
   stance.StepSprint();
 }
 
 void PlayerSettingScriptNow::StepHunters() {
   if (!isMine_) return;
+  gunfire.StepAutoAim();
+  melee.StepFists();
+  if (!gunfire.StepTriggers()) return;
+  damage.StepHurtOverlay();
+  StepCountdowns();
   stance.StepSprint();
+}
+
+void PlayerSettingScriptNow::StepCountdowns() {
+  contacts.ArrangeRows();
+  gunfire.StepCadence();
+  melee.StepReadiness();
+  inventory.StepReload();
 }
 
 }  // namespace zd

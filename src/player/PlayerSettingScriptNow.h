@@ -1,7 +1,12 @@
 #pragma once
 
+#include "combat/Contacts.h"
+#include "combat/Damage.h"
+#include "combat/Hits.h"
 #include "combat/Inventory.h"
 #include "combat/Knockdown.h"
+#include "combat/Medicine.h"
+#include "combat/Revive.h"
 #include "common/Calls.h"
 #include "match/Drop.h"
 #include "match/Results.h"
@@ -10,14 +15,19 @@
 #include "platform/net/NetworkComponent.h"
 #include "player/AvatarHud.h"
 #include "player/Gunfire.h"
+#include "player/Melee.h"
 #include "player/Settings.h"
 #include "player/Stance.h"
+#include "player/Throwing.h"
+#include "world/building/Building.h"
 
 namespace zd {
 
 class AnPlayer;
 class CenterPlayersInMatchScript;
 class CubeForCamera;
+class FxMandid;
+struct RayHit;
 
 /// A player's avatar: its network address, its health, and the order of its set-up and frame steps. Every client
 /// holds a copy; only the owner's reads input and decides. Each concern is one of the members below.
@@ -40,12 +50,18 @@ class PlayerSettingScriptNow final : public NetworkComponent {
   void SendOutfit();
   /// Lets go of the stick and the action buttons, whatever the fingers do.
   void ReleaseControls();
+  /// Ends the sprint, and the stride of the animation.
+  void StopStride();
+  /// What lies under the owner's crosshair, within `length` of a point `start` ahead of the camera.
+  std::optional<RayHit> LineOfSight(float length, float start = 0) const;
   /// Writes the central banner and clears it after `seconds`.
   void FlashBanner(std::string markup, float seconds);
 
   void Awake() override;
   void Start() override;
   void Update() override;
+  void OnTriggerEnter(Object& trigger) override;
+  void OnTriggerExit(Object& trigger) override;
 
   // Set by the template.
   bool IsHuntersMode = false;
@@ -56,6 +72,7 @@ class PlayerSettingScriptNow final : public NetworkComponent {
   Handle<Animator> animator;
   Handle<CenterPlayersInMatchScript> CenterAllPlayer;
   Handle<AnPlayer> AnimPlayer;
+  Handle<FxMandid> fxManeger;    ///< The effects relay, which a scene may lack.
   Handle<Object> CameraOregnal;  ///< The main camera; on the owner's copy only.
 
   std::string NameObject;  ///< The owner's nickname, which is also the object's name.
@@ -68,8 +85,16 @@ class PlayerSettingScriptNow final : public NetworkComponent {
   Settings settings{*this};
   Gunfire gunfire{*this};
 
+  Melee melee{*this};
+  Throwing throwing{*this};
   Inventory inventory{*this};
+  Medicine medicine{*this};
+  Contacts contacts{*this};
+  Hits hits{*this};
+  Damage damage{*this};
   Knockdown knockdown{*this};
+  Revive revive{*this};
+  Building building{*this};
 
   Drop drop{*this};
   Squad squad{*this};
@@ -82,6 +107,7 @@ class PlayerSettingScriptNow final : public NetworkComponent {
   void SetUpHunters();
   void StepBattleRoyale();
   void StepHunters();
+  void StepCountdowns();
 
   bool isMine_ = false;
 };

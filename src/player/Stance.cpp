@@ -101,6 +101,25 @@ void Stance::ModesPlayer(HandMode mode) {
   }
 }
 
+void Stance::PutToolsAway() {
+  if (IsModeAxe) ModesPlayer(HandMode::NoAxe);
+  if (IsRPG) ModesPlayer(HandMode::NoRPG);
+  if (IsGrendle) ModesPlayer(HandMode::NoGrendle);
+}
+
+void Stance::SetGunMode(bool on) {
+  CloseScope();
+  IsModeWeapon = on;
+  IsGrendle = false;
+  SetAxeMode(false);
+  SetLauncherMode(false);
+  avatar.hud.GunPoint->SetActive(on);
+  avatar.hud.ShowButtons(on ? ButtonSet::Gun : ButtonSet::Fists);
+  avatar.animator->SetInteger("HandMoves", 1);
+  avatar.animator->SetFloat("Speed_f", 0);
+  if (IsStanding()) avatar.animator->SetInteger("State", on ? AnimationState::kArmed : AnimationState::kUnarmed);
+}
+
 void Stance::SetAxeMode(bool on) {
   IsModeAxe = on;
   avatar.hud.PanalAxe->SetActive(on);

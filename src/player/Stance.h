@@ -33,6 +33,10 @@ class Stance : public AvatarPart {
 
   /// Takes up or puts away the axe, a grenade or the launcher.
   void ModesPlayer(HandMode mode);
+  /// Puts away whichever of those three is in hand.
+  void PutToolsAway();
+  /// Switches to the buttons and the pose of a drawn gun, or of empty hands.
+  void SetGunMode(bool on);
 
   /// The sprint button.
   void SpeeeeedMoving();

@@ -1,6 +1,9 @@
 #include "content/avatar/AvatarTemplate.h"
 
+#include "combat/effects/EfBlood.h"
 #include "content/avatar/Hud.h"
+#include "content/combat/Effects.h"
+#include "content/combat/Props.h"
 #include "content/figure/Character.h"
 #include "content/sounds/Sounds.h"
 #include "platform/audio/AudioSource.h"
@@ -33,6 +36,8 @@ void BuildAvatar(Object& root, bool huntersMode) {
   root.Add<NetworkView>();
   root.Add<CharacterController>();
   DressCharacter(root);
+  EquipForFighting(root);
+  root.Add<FxDamage2>();
   root.Add<LookReceiver>();
   root.Add<TransformSync>();
   root.Add<AnimatorSync>();
@@ -50,6 +55,8 @@ void BuildAvatar(Object& root, bool huntersMode) {
 
   avatar.IsHuntersMode = huntersMode;
   avatar.camerawork = AddCameraAnchor(root);
+  avatar.throwing.GrendleIbject = GrenadeTemplate();
+  avatar.building.props = PropTemplates();
   avatar.Interface = {"Interface", BuildHud};
 }
 

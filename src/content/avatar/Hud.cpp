@@ -13,17 +13,6 @@ enum HudOrder { kScopeView = -1, kThumbControls, kTexts, kWeapons, kMiniMap, kPr
 
 constexpr int kMiniMapPixels = 176;
 
-/// A picture whose opacity is a function of the offset from its middle, which runs from -1 to 1.
-TextureRef Stencil(int size, float (*opacity)(Vec2 offset)) {
-  auto texture = std::make_shared<Texture>(Texture{size, size, std::vector<Rgba8>(size * size)});
-  for (int y = 0; y < size; ++y) {
-    for (int x = 0; x < size; ++x) {
-      texture->At(x, y) = Pack(kWhite.WithAlpha(opacity(glm::abs((Vec2(x, y) + 0.5f) * 2.0f / float(size) - 1.0f))));
-    }
-  }
-  return texture;
-}
-
 float CrosshairOpacity(Vec2 offset) {
   const float along = std::max(offset.x, offset.y), across = std::min(offset.x, offset.y);
   return across < 0.07f && (along < 0.07f || (along > 0.4f && along < 0.95f));
@@ -64,6 +53,16 @@ void AddMiniMap(PlayerSettingScriptNow& avatar, Object& layer) {
 
 }  // namespace
 
+TextureRef Stencil(int size, float (*opacity)(Vec2 offset)) {
+  auto texture = std::make_shared<Texture>(Texture{size, size, std::vector<Rgba8>(size * size)});
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      texture->At(x, y) = Pack(kWhite.WithAlpha(opacity(glm::abs((Vec2(x, y) + 0.5f) * 2.0f / float(size) - 1.0f))));
+    }
+  }
+  return texture;
+}
+
 void BuildHud(Object& root) {
   auto& avatar = root.Parent()->Get<PlayerSettingScriptNow>();
   AvatarHud& hud = avatar.hud;
@@ -79,6 +78,10 @@ void BuildHud(Object& root) {
   AddMiniMap(avatar, *hud.MiniMap);
   AddThumbControls(avatar);
   AddWeaponBar(avatar);
+  AddBuildButtons(avatar);
+  AddPromptButtons(avatar);
+  AddVitals(avatar);
+  AddFightingKit(avatar, root.AddChild("FightingKit"));
   AddSettingsPanel(avatar, kit::Layer(root, "Settings", kSettings));
 }
 

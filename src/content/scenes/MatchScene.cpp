@@ -2,6 +2,7 @@
 
 #include "common/Layers.h"
 #include "common/Tags.h"
+#include "content/combat/Effects.h"
 #include "content/scenes/StartScenes.h"
 #include "content/screens/Backdrops.h"
 #include "frontend/ads/AdsVexolInPlayer.h"
@@ -34,6 +35,7 @@ MatchScene BuildMatchScene(Scene& scene, std::string avatarTemplate, bool hunter
   camera.Add<CameraFollow>();
 
   scene.Create("CenterPlayersInMatch").SetTag(tags::kRegistry).Add<CenterPlayersInMatchScript>();
+  AddEffectsRelays(scene);
 
   auto& manager = scene.Create("ManagGame").SetActive(false).Add<ManagGame>();
   manager.avatarTemplate = std::move(avatarTemplate);

@@ -143,6 +143,17 @@ const SoundRef& SoundOf(Sfx sound) {
   return entry.second;
 }
 
+std::span<const SoundRef> ImpactSounds() {
+  static const std::vector<SoundRef> kImpacts = [] {
+    std::vector<SoundRef> impacts;
+    for (const float whine : {1500, 1800, 2100, 2500, 2900, 3400}) {
+      impacts.push_back(Mix(0.5f, {{Noise, 0, 0.07f, whine * 2, 600}, {Sine, 0.01f, 0.2f, whine, whine / 2, 0.25f}}));
+    }
+    return impacts;
+  }();
+  return kImpacts;
+}
+
 std::span<const SoundRef> ShotSounds() {
   static const std::vector<SoundRef> kShots = [] {
     std::vector<SoundRef> shots;

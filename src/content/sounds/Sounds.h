@@ -54,5 +54,7 @@ inline constexpr int kSfxCount = static_cast<int>(Sfx::Fanfare) + 1;
 const SoundRef& SoundOf(Sfx sound);
 /// One shot of each gun, by weapon number.
 std::span<const SoundRef> ShotSounds();
+/// Six ways for a bullet to strike.
+std::span<const SoundRef> ImpactSounds();
 
 }  // namespace zd

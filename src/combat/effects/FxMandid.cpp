@@ -1,0 +1,64 @@
+#include "combat/effects/FxMandid.h"
+
+#include "combat/effects/ShotEffects.h"
+#include "combat/explosives/Explosives.h"
+#include "common/Calls.h"
+#include "platform/audio/Soundscape.h"
+#include "player/presentation/FireAndOtherEffect.h"
+
+namespace zd {
+namespace {
+
+constexpr float kImpactRange = 120;
+constexpr float kSmokeSeconds = 1;
+
+/// Null if no avatar or bot on this client bears that name.
+const FireAndOtherEffect* ShooterNamed(const Scene& scene, const std::string& name) {
+  for (const Object* object : scene.Named(name)) {
+    if (const auto* shooter = object->Find<FireAndOtherEffect>()) return shooter;
+  }
+  return nullptr;
+}
+
+void Trace(Scene& scene, const Template& tracer, Vec3 impact, const std::string& name) {
+  if (const auto* shooter = ShooterNamed(scene, name))
+    bullttScript::Launch(scene, tracer, shooter->FireFX->Position(), impact);
+}
+
+}  // namespace
+
+void FxMandid::Awake() {
+  View().On(calls::SniperBulletFX, *this, &FxMandid::SniperBulletFX);
+  View().On(calls::FireReciveTargetFX, *this, &FxMandid::FireReciveTargetFX);
+  View().On(calls::FireRPG, *this, &FxMandid::FireRPG);
+  View().On(calls::OneKillOneOrKnock, *this, [](const std::string&, const std::string&, bool) {});
+  View().On(calls::StartNages, *this, [](bool) {});
+}
+
+void FxMandid::SniperBulletFX(Vec3 from, const std::string& gun) {
+  Random& random = GetClient().random;
+  Object& emitter = GetScene().Instantiate(Fireobject).SetName(fmt::format("Fire{}", random.Int(22000, 579999)));
+  emitter.Get<ScFire>().What_Vector = from;
+  emitter.Get<ScFire>().What_Weapon = gun;
+  emitter.Destroy(random.Float(0.1f, 1.2f));
+}
+
+void FxMandid::FireReciveTargetFX(Vec3 impact, const std::string& shooter) {
+  GetClient().Get<Soundscape>().PlayAt(GetClient().random.Pick(impactSounds), impact, 1, kImpactRange);
+  GetScene().Instantiate(FireSmoke, impact, LookRotation(kUp, kForward)).Destroy(kSmokeSeconds);
+  Trace(GetScene(), BullitObject, impact, shooter);
+}
+
+void FxMandid::FireRPG(Vec3 target, const std::string& name) {
+  const auto* shooter = ShooterNamed(GetScene(), name);
+  if (!shooter) return;
+  const Object& launcher = *shooter->RpgLocaiton;
+  GetScene().Instantiate(RPGObject, launcher.Position(), launcher.Rotation()).Get<RPGScript>().Target = target;
+}
+
+void BullitFX::Awake() {
+  View().On(calls::BulFX, *this,
+            [this](Vec3 impact, const std::string& shooter) { Trace(GetScene(), BullitObject, impact, shooter); });
+}
+
+}  // namespace zd

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <span>
+
+#include "platform/audio/Sound.h"
+#include "platform/net/NetworkComponent.h"
+
+namespace zd {
+
+/// The effects relay of a match scene: through its view any client lets the others see and hear shots, rockets,
+/// kill-feed lines and the start of the zone.
+class FxMandid final : public NetworkComponent {
+ public:
+  void Awake() override;
+
+  std::span<const SoundRef> impactSounds;
+  Template Fireobject;  ///< Carries a `ScFire`.
+  Template FireSmoke;
+  Template BullitObject;  ///< A tracer.
+  Template RPGObject;     ///< A rocket.
+
+ private:
+  void SniperBulletFX(Vec3 from, const std::string& gun);
+  void FireReciveTargetFX(Vec3 impact, const std::string& shooter);
+  void FireRPG(Vec3 target, const std::string& shooter);
+};
+
+/// A relay for tracers alone.
+class BullitFX final : public NetworkComponent {
+ public:
+  void Awake() override;
+
+  Template BullitObject;
+};
+
+}  // namespace zd

@@ -1,0 +1,48 @@
+#include "combat/effects/ShotEffects.h"
+
+#include "common/Tags.h"
+#include "common/Weapons.h"
+#include "platform/audio/Soundscape.h"
+#include "platform/scene/Client.h"
+
+namespace zd {
+namespace {
+
+constexpr float kLongestTrace = 6;
+constexpr float kBloodSeconds = 2.9f, kDustSeconds = 1;
+
+}  // namespace
+
+bool FlyTowards(Object& flier, Vec3 target, float step) {
+  if (flier.Position() != target) flier.LookAt(target);
+  flier.SetPosition(MoveTowards(flier.Position(), target, step));
+  return Flat(flier.Position()) == Flat(target);
+}
+
+void ScFire::Start() {
+  const std::optional<int> gun = GunNumber(What_Weapon);
+  if (!gun) return;
+  const bool slow = WeaponNowList[*gun].IsFiveRound();
+  timers.Every(0, slow ? 0.9f : 0.15f, slow ? "Every0_9Sec" : "Every0_15Sec",
+               [this, gun] { GetClient().Get<Soundscape>().PlayAt(sounds[*gun], What_Vector); });
+}
+
+void bullttScript::Launch(Scene& scene, const Template& tracer, Vec3 from, Vec3 target) {
+  scene.Instantiate(tracer, from, LookRotation(target - from)).Get<bullttScript>().Target = target;
+}
+
+void bullttScript::Awake() { Self().Destroy(kLongestTrace); }
+
+void bullttScript::Update() {
+  if (FlyTowards(Self(), Target, Speed * DeltaTime())) Self().Destroy();
+}
+
+void BulletScript::OnTriggerEnter(Object& other) {
+  if (other.Tag() == tags::kZone || !std::exchange(iscontite, false)) return;
+  const bool bleeds = tags::IsInMatch(other.Tag()) || other.Tag() == tags::kEliminated;
+  GetScene()
+      .Instantiate(bleeds ? BloodPrefab : TrabPrefab, BloodSpawn->Position(), BloodSpawn->Rotation())
+      .Destroy(bleeds ? kBloodSeconds : kDustSeconds);
+}
+
+}  // namespace zd

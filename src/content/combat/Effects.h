@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/render/ParticleEffect.h"
+#include "platform/scene/Catalog.h"
+
+/// What shots, blows and blasts look and sound like.
+
+namespace zd {
+
+Template ImpactSmokeTemplate();
+Template TracerTemplate();
+Template GrenadeTemplate();
+
+/// Adds the effects relays that every match scene has.
+void AddEffectsRelays(Scene& scene);
+
+/// Lets an avatar or a bot be seen to be hit, drop loot, break things and swing doors. It needs a `NetworkView`.
+void EquipForFighting(Object& character);
+
+}  // namespace zd

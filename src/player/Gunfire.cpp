@@ -1,0 +1,136 @@
+#include "player/Gunfire.h"
+
+#include "combat/effects/EfBlood.h"
+#include "combat/effects/FxMandid.h"
+#include "combat/effects/ShotEffects.h"
+#include "platform/audio/Soundscape.h"
+#include "platform/physics/Physics.h"
+#include "player/PlayerSettingScriptNow.h"
+#include "player/presentation/FireAndOtherEffect.h"
+#include "world/WorldLink.h"
+
+namespace zd {
+namespace {
+
+constexpr float kBattleRoyaleRange = 500, kHuntersRange = 60;
+/// In Vorezod Ured auto-fire looks at a stretch of the line of sight that begins beyond the player.
+constexpr float kHuntersAimStart = 7, kHuntersAimLength = 50;
+constexpr float kAutomaticInterval = 0.15f, kFiveRoundInterval = 1, kTickInterval = 1;
+constexpr float kSmokeSeconds = 2;
+
+}  // namespace
+
+void Gunfire::AutoFireButton() {
+  IsAutoFire = !IsAutoFire;
+  ShowAutoFire();
+}
+
+void Gunfire::ShowAutoFire() const {
+  AutoFireImage->SetActive(IsAutoFire);
+  NotAutoFireImage->SetActive(!IsAutoFire);
+  avatar.hud.Firejoystick->SetActive(!IsAutoFire && avatar.inventory.DrawnGun());
+}
+
+void Gunfire::StepAutoAim() {
+  if (!IsAutoFire || !avatar.inventory.DrawnGun() || (avatar.IsHuntersMode && !IsSlasher)) return;
+  const auto hit =
+      avatar.IsHuntersMode ? avatar.LineOfSight(kHuntersAimLength, kHuntersAimStart) : avatar.LineOfSight(Range());
+  if (!hit || !tags::IsInMatch(hit->object->Tag()) || !avatar.hits.IsEnemy(*hit->object)) return;
+  avatar.held.FireAxis = true;
+  avatar.hud.MarkTarget(true);
+}
+
+bool Gunfire::StepTriggers() {
+  const std::array held{avatar.held.FireAxis, avatar.held.FireAxis2};
+  for (std::size_t button = 0; button < held.size(); ++button) {
+    if (!held[button]) {
+      Release(firing_[button]);
+    } else if (!Pull(firing_[button])) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool Gunfire::Pull(bool& firing) {
+  Inventory& inventory = avatar.inventory;
+  const std::optional<int> gun = inventory.DrawnGun();
+  if (!gun || !avatar.Iscontrol || inventory.IsReloading() || !IsThereBullet) return true;
+  int& magazine = inventory.ammunition.Gshdh_Bullets[*gun];
+  if (magazine == 0) {
+    HandleEmptyMagazine(*gun);
+    return false;
+  }
+  if (NextFire.IsReady()) {
+    NextFire.Spend();
+    --magazine;
+    inventory.ShowCounts();
+    ShowShot(*gun);
+    firing = true;
+  }
+  if (NextFire2.IsReady()) {
+    NextFire2.Spend();
+    TickDamage(WeaponNowList[*gun]);
+    firing = true;  // A tick lights the muzzle, which only the release puts out.
+  }
+  return true;
+}
+
+void Gunfire::Release(bool& firing) {
+  if (!std::exchange(firing, false)) return;
+  avatar.Self().Get<FireAndOtherEffect>().StopFireAndEffect();
+  avatar.animator->SetBool("Fire", false);
+  avatar.hud.MarkTarget(false);
+  // The shooter may have stood up since the flash was sent.
+  if (std::exchange(flashSent_, false)) avatar.SendLook(calls::FireEnd);
+}
+
+void Gunfire::HandleEmptyMagazine(int gun) {
+  avatar.SendLook(calls::FireEnd);
+  avatar.animator->SetBool("Fire", false);
+  if (avatar.inventory.Reload(gun)) return;
+  IsThereBullet = false;
+  avatar.timers.After(0.2f, "ActiveIsThereBullet", [this] { IsThereBullet = true; });
+}
+
+void Gunfire::ShowShot(int gun) {
+  if (!avatar.IsHuntersMode) avatar.animator->SetInteger("TypeWeapon", WeaponNowList[gun].IsFiveRound() ? 2 : 1);
+  avatar.animator->SetBool("Fire", true);
+  const Vec3 muzzle = avatar.Self().Get<FireAndOtherEffect>().FireFX->Position();
+  avatar.GetClient().Get<Soundscape>().PlayAt(Gun_Sounds[gun], muzzle);
+
+  const auto hit = avatar.LineOfSight(Range());
+  if (!hit) return;
+  Scene& scene = avatar.GetScene();
+  scene.Instantiate(SmokeFireWhenReciveTarger, hit->point, LookRotation(hit->normal)).Destroy(kSmokeSeconds);
+  bullttScript::Launch(scene, bulletLinePoowerPrefab, muzzle, hit->point);
+  if (!avatar.IsHuntersMode) avatar.Self().Get<WorldLink>().HitProp(*hit->object);
+  if (auto* blood = hit->object->Find<EfBlood>()) blood->BloodNowWeapon();
+}
+
+void Gunfire::TickDamage(const Gun& gun) {
+  auto& flash = avatar.Self().Get<FireAndOtherEffect>();
+  gun.IsFiveRound() ? flash.OneFire() : flash.FireAndEffect();
+  NetworkView* relay = avatar.fxManeger ? &avatar.fxManeger->View() : nullptr;
+  // An upright shooter is shown to the others by his animation alone.
+  if (avatar.stance.IsCroshing()) {
+    if (relay) relay->Send(calls::SniperBulletFX, To::Others, avatar.CameraOregnal->Position(), std::string(gun.name));
+    avatar.SendLook(gun.IsFiveRound() ? calls::OneFire : calls::FireStart);
+    flashSent_ = true;
+  }
+  const auto hit = avatar.LineOfSight(Range());
+  if (!hit) return;
+  if (relay) relay->Send(calls::FireReciveTargetFX, To::Others, hit->point, avatar.Net().Nickname());
+  avatar.hits.Strike(*hit->object);
+}
+
+void Gunfire::StepCadence() {
+  const std::optional<int> gun = avatar.inventory.DrawnGun();
+  NextFire.Advance(avatar.DeltaTime(),
+                   gun && WeaponNowList[*gun].IsFiveRound() ? kFiveRoundInterval : kAutomaticInterval);
+  NextFire2.Advance(avatar.DeltaTime(), kTickInterval);
+}
+
+float Gunfire::Range() const { return avatar.IsHuntersMode ? kHuntersRange : kBattleRoyaleRange; }
+
+}  // namespace zd

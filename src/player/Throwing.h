@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+
+#include "platform/scene/Catalog.h"
+#include "platform/scene/Handle.h"
+#include "player/AvatarPart.h"
+
+namespace zd {
+
+class Linegrandletarget;
+
+/// Rockets and grenades, up to the moment that they leave the player.
+class Throwing : public AvatarPart {
+ public:
+  static constexpr float kThrowSpeed = 30;
+  static constexpr float kThrowLift = 10;  ///< Degrees above the line of sight.
+
+  using AvatarPart::AvatarPart;
+
+  void Listen();
+  void StepRocket();
+  void StepGrenade();
+
+  bool IShootRPGNow = false;  ///< A rocket has just left; a blast then hurts the shooter less.
+
+  Template GrendleIbject;                   ///< The grenade; every copy needs it.
+  std::array<Handle<Object>, 3> GrandLoca;  ///< Where a throw starts, by posture.
+  Handle<Linegrandletarget> LineForGrendle;
+
+ private:
+  static constexpr float kFuseSeconds = 5;
+
+  void Cook();
+  void LetGoOfGrenade();
+  void Throw(float fuseSeconds);
+  void EndCooking();
+
+  double NextTimeForFire = 0;
+  float CounterGrendle = kFuseSeconds;
+  bool IsFiring6 = false;    ///< Cooking.
+  bool dontGrendle = false;  ///< One went off in the hand, so letting the button go throws nothing.
+};
+
+}  // namespace zd

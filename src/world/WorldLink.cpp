@@ -1,0 +1,59 @@
+#include "world/WorldLink.h"
+
+#include "combat/BotTarget.h"
+#include "common/Calls.h"
+#include "platform/audio/Soundscape.h"
+#include "world/breakable/Breakage.h"
+#include "world/breakable/BuiltProps.h"
+#include "world/breakable/DamageTree.h"
+#include "world/breakable/MasterWallScript.h"
+#include "world/fixtures/DoorScript.h"
+
+namespace zd {
+namespace {
+
+constexpr float kHitDamage = 0.1f, kWallDamage = 50;
+constexpr float kBotRemovalDelay = 2;
+
+}  // namespace
+
+void WorldLink::Awake() {
+  View().On(calls::DestoryProp, *this, &WorldLink::DestoryProp);
+  View().On(calls::DoorChangee, *this, [this](const std::string& door) { DoorScript::ChangeNamed(GetScene(), door); });
+}
+
+WorldLink::Outcome WorldLink::HitProp(const Object& target) {
+  if (auto* wall = target.Find<DamProp>()) return Settle(wall->GetDamage(kHitDamage), target.Name(), "Forward");
+  auto* piece = target.Find<DamagePropTwo>();
+  if (!piece || piece->Master->Get<DamMasPropTw>().IsBroken()) return Outcome::Unharmed;
+  return Settle(piece->MathDamage(kHitDamage), piece->NameObject(), "Up");
+}
+
+WorldLink::Outcome WorldLink::HitTimber(const Object& target) {
+  if (auto* tree = target.Find<DamageTree>()) {
+    return tree->IsBroken() ? Outcome::Unharmed : Settle(tree->GetDamage(kHitDamage), target.Name(), "Tree");
+  }
+  auto* piece = target.Find<ChildWallScript>();
+  return piece ? Settle(piece->MathDamage(kWallDamage), piece->NameObject(), "Wall") : Outcome::Unharmed;
+}
+
+void WorldLink::DoorIsChange(const std::string& door) { View().Send(calls::DoorChangee, To::All, door); }
+
+WorldLink::Outcome WorldLink::Settle(bool usedUp, const std::string& name, const std::string& kind) {
+  if (!usedUp) return Outcome::Damaged;
+  DestoryProp(name, kind);
+  View().Send(calls::DestoryProp, To::Others, name, kind);
+  return Outcome::Broken;
+}
+
+void WorldLink::DestoryProp(const std::string& name, const std::string& kind) const {
+  if (kind == "Bot") {
+    for (Object* object : GetScene().Named(name)) {
+      if (object->Find<BotTarget>()) return object->Destroy(kBotRemovalDelay);
+    }
+  } else if (const auto place = BreakByKind(GetScene(), name, kind); place && BoomWood) {
+    GetClient().Get<Soundscape>().PlayAt(BoomWood, *place);
+  }
+}
+
+}  // namespace zd
