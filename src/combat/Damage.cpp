@@ -80,8 +80,9 @@ void Damage::PointArrow(float direction, float seconds) {
 }
 
 void Damage::Every2Sec() {
+  if (avatar.zone.IsHurting()) isStartBloodFadeIn = true;
   ShowHealth();
-  AliveText->text = fmt::format("ALIVE  {}", avatar.CenterAllPlayer->GetAllPlayer());
+  AliveText->text = fmt::format("ALIVE  {}", avatar.population.Alive());
   KilledText->text = fmt::format("KILLED  {}", avatar.results.numberKiller);
 }
 

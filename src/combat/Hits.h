@@ -19,6 +19,8 @@ class Hits : public AvatarPart {
   bool IsEnemy(const Object& target) const;
   /// Lands one hit of any weapon. Anything but an enemy comes to no harm.
   void Strike(const Object& target);
+  /// Writes the notice line for a few seconds.
+  void ShowNotice(std::string markup);
 
   float damagee = 0.4f;  ///< Of one hit.
   /// The last victims announced. A victim's health is slow to arrive, so the same hit seems to land several times.
@@ -30,7 +32,6 @@ class Hits : public AvatarPart {
  private:
   /// True if it announced a kill.
   bool Announce(const std::string& victim, float health);
-  void ShowKnockDown(const std::string& shownName);
   void ScoreKill(const std::string& shownName);
 };
 

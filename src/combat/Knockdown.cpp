@@ -71,6 +71,7 @@ void Knockdown::RuturnMeToHumen() {
   IsChicken = CanDeathNow = false;
   avatar.Health = kHealthAfterRevive;
   avatar.damage.ShowHealth();
+  avatar.zone.CheckAfterRevive();
   StopBleeding();
   avatar.animator->ResetTrigger("Death");
   avatar.stance.Assume(Stance::Posture::Standing);
@@ -83,21 +84,13 @@ void Knockdown::RuturnMeToHumen() {
 void Knockdown::Die() {
   avatar.results.IsGameEnd = true;
   avatar.SendLook(calls::ChangeClothees, 0, ClothesMode::kEliminated);
-  avatar.SendLook(calls::FireEnd);
-  avatar.stance.DisableZipLine();
   avatar.StartRoutine(IamDead());
 }
 
 Routine Knockdown::IamDead() {
   co_await Seconds(0.2f);
-  avatar.Iscontrol = false;
-  avatar.ReleaseControls();
-  avatar.StopStride();
-  const AvatarHud& hud = avatar.hud;
-  SetAllActive(std::array{hud.JoyStickTool, hud.MiniMap, hud.ExitPanal, hud.CanvasWeaponsUI}, false);
-  SendLoot(avatar.View(), RollDeathDrop(avatar.GetClient().random, avatar.inventory.Carried()),
-           avatar.Self().Position());
-  avatar.SendLook(calls::MyTAG, tags::kEliminatedNumber);
+  SendLoot(avatar.View(), RollDeathDrop(avatar.GetClient().random, avatar.inventory.Carried()), avatar.Self().Position());
+  avatar.results.Eliminate();
 }
 
 }  // namespace zd

@@ -51,6 +51,10 @@ inline constexpr Call<std::string, std::string> DestoryProp{"DestoryProp"};  // 
 inline constexpr Call<std::string> DoorChangee{"DoorChangee"};               // name
 
 // The match.
+inline constexpr Call<bool> startcounttt{"startcounttt"};           // on the avatar whose count may run
+inline constexpr Call<int> SetTeamID{"SetTeamID"};                  // on the sender's own view
+inline constexpr Call<bool> StartFX{"StartFX"};                     // on `StaFx`: board the aeroplane
+inline constexpr Call<bool, int> ActiveBlueZone{"ActiveBlueZone"};  // on `FxActiveBlueMap`: the layout
 
 }  // namespace zd::calls
 

@@ -4,5 +4,7 @@
 namespace zd::views {
 
 inline constexpr int kEffects = 10;
+inline constexpr int kMatchRelay = 11;
+inline constexpr int kZoneRelay = 12;
 
 }  // namespace zd::views

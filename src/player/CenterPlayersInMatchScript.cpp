@@ -1,6 +1,8 @@
 #include "player/CenterPlayersInMatchScript.h"
 
 #include "common/Tags.h"
+#include "match/hud/LightSet.h"
+#include "match/hud/SetNamePlayerISaw.h"
 #include "player/PlayerSettingScriptNow.h"
 #include "player/camera/TakeCamera.h"
 #include "player/presentation/ChangeClothesAndOther.h"
@@ -63,16 +65,21 @@ void CenterPlayersInMatchScript::AddToEnimeisOregnal(int team) const {
   Colour(team, kNoView, &ChangeClothesAndOther::AddToEnimeisOregnall);
 }
 
-void CenterPlayersInMatchScript::ShowAnyFriend(std::string_view tag, ViewId skippedView, int /*mapNumber*/) const {
+void CenterPlayersInMatchScript::ShowAnyFriend(std::string_view tag, ViewId skippedView, int mapNumber) const {
   Object* mate = FindFirst([&](const Object& entry) {
     return entry.Tag() == tag && tag != tags::kSolo && ViewOf(entry) != skippedView && IsStandingPlayer(entry);
   });
-  if (mate) mate->Get<TakeCamera>().TakeCameraaa(TakeCamera::Next::TeamMate);
+  LightSet& light = *GetScene().FindFirst<LightSet>();
+  if (!mate) return light.TurnOffLightShowFriend();
+  mate->Get<TakeCamera>().TakeCameraaa(TakeCamera::Next::TeamMate);
+  light.TurnOnLightShowFriend(mate->Name(), mapNumber);
 }
 
 void CenterPlayersInMatchScript::ShowAnyPlayer() const {
   Object* player = FindFirst([](const Object& entry) { return tags::IsSquad(entry.Tag()) && IsStandingPlayer(entry); });
-  if (player) player->Get<TakeCamera>().TakeCameraaa(TakeCamera::Next::AnyPlayer);
+  if (!player) return;
+  player->Get<TakeCamera>().TakeCameraaa(TakeCamera::Next::AnyPlayer);
+  GetScene().FindFirst<SetNamePlayerISaw>()->ShowNameFriend(player->Name());
 }
 
 Object* CenterPlayersInMatchScript::FindFirst(const std::function<bool(Object&)>& matches) const {

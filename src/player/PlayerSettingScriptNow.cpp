@@ -3,6 +3,9 @@
 #include "combat/effects/FxMandid.h"
 #include "common/Profile.h"
 #include "platform/physics/Physics.h"
+#include "frontend/ads/AdsVexolInPlayer.h"
+#include "match/StateControlScript.h"
+#include "match/scenery/ChangeSun.h"
 #include "player/AnPlayer.h"
 #include "player/CenterPlayersInMatchScript.h"
 #include "player/JoystickSett.h"
@@ -89,20 +92,44 @@ void PlayerSettingScriptNow::SetUpOwner() {
   Self().Get<SoundFiresLinker>().IwantdontlistenmyFires = true;
   SendOutfit();
   settings.SetUp();
+  presence.SetUp();
+  timers.After(10, "StartLoadVexolbbb", [this] {
+    if (auto* adverts = AdsVexolInPlayer::Of(GetScene())) adverts->StartGetAdBiniiii();
+  });
   if (Object* cover = GetScene().Find("CanvasBackgroundsLoading")) cover->Destroy();
 }
 
 void PlayerSettingScriptNow::SetUpBattleRoyale() {
   timers.After(2, "CheckPlayerIfHaveAxe", [this] { melee.CheckPlayerIfHaveAxe(); });
+  startCount.SetUp();
   if (!isMine_) return;
+  SetUpMatch();
   camerawork->TakeCamera();
   hud.JoyStickTool->SetActive(true);
-  hud.ShowBanner("Waiting Players");
   timers.Every(5, 2, "CheckIfIFailDown", [this] { stance.CheckIfIFailDown(); });
-  timers.Every(0.23f, 1, "Every1Sec", [this] { knockdown.Every1Sec(); });
+  timers.Every(0.23f, 1, "Every1Sec", [this] {
+    knockdown.Every1Sec();
+    if (!drop.StopSendYourClother) squad.ResendMyTagAgain();
+  });
   timers.Every(0.3f, 2, "Every2Sec", [this] { damage.Every2Sec(); });
   timers.After(1, "DoAxe", [this] { melee.Axe(); });
   inventory.SetUp();
+}
+
+void PlayerSettingScriptNow::SetUpMatch() {
+  SCS = GetScene().FindFirst<StateControlScript>();
+  SCS->IsStartCreateFaPlayer = true;
+  if (auto* sun = GetScene().FindFirst<ChangeSun>()) sun->GameStart();
+  drop.SetUp();
+  population.SetUp();
+  squad.SetUp();
+  timers.Every(0.3f, 2.5f, "Every4Sec", [this] { Every4Sec(); });
+}
+
+void PlayerSettingScriptNow::Every4Sec() {
+  results.CheckWin();
+  zone.Hurt();
+  if (!drop.StopSendYourClother) SendOutfit();
 }
 
 void PlayerSettingScriptNow::SetUpHunters() {
@@ -129,6 +156,7 @@ void PlayerSettingScriptNow::StepBattleRoyale() {
   StepCountdowns();
   building.StepCooldown();
   stance.StepSprint();
+  drop.Step();
 }
 
 void PlayerSettingScriptNow::StepHunters() {

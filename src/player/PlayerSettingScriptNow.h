@@ -9,8 +9,13 @@
 #include "combat/Revive.h"
 #include "common/Calls.h"
 #include "match/Drop.h"
+#include "match/Population.h"
+#include "match/Presence.h"
 #include "match/Results.h"
 #include "match/Squad.h"
+#include "match/SquadDisplay.h"
+#include "match/StartCount.h"
+#include "match/zone/Zone.h"
 #include "platform/animation/Animator.h"
 #include "platform/net/NetworkComponent.h"
 #include "player/AvatarHud.h"
@@ -28,6 +33,7 @@ class CenterPlayersInMatchScript;
 class CubeForCamera;
 class FxMandid;
 struct RayHit;
+class StateControlScript;
 
 /// A player's avatar: its network address, its health, and the order of its set-up and frame steps. Every client
 /// holds a copy; only the owner's reads input and decides. Each concern is one of the members below.
@@ -72,8 +78,9 @@ class PlayerSettingScriptNow final : public NetworkComponent {
   Handle<Animator> animator;
   Handle<CenterPlayersInMatchScript> CenterAllPlayer;
   Handle<AnPlayer> AnimPlayer;
-  Handle<FxMandid> fxManeger;    ///< The effects relay, which a scene may lack.
-  Handle<Object> CameraOregnal;  ///< The main camera; on the owner's copy only.
+  Handle<FxMandid> fxManeger;  ///< The effects relay, which a scene may lack.
+  Handle<Object> CameraOregnal;    ///< The main camera; on the owner's copy only.
+  Handle<StateControlScript> SCS;  ///< Likewise, in battle royale.
 
   std::string NameObject;  ///< The owner's nickname, which is also the object's name.
   float Health = 1;        ///< Knocked down at 0, eliminated at -0.5. The owner streams it.
@@ -96,14 +103,21 @@ class PlayerSettingScriptNow final : public NetworkComponent {
   Revive revive{*this};
   Building building{*this};
 
+  StartCount startCount{*this};
   Drop drop{*this};
+  Zone zone{*this};
+  Population population{*this};
+  Presence presence{*this};
   Squad squad{*this};
+  SquadDisplay squadDisplay{*this};
   Results results{*this};
 
  private:
   void TakeName();
   void SetUpOwner();
   void SetUpBattleRoyale();
+  void SetUpMatch();
+  void Every4Sec();
   void SetUpHunters();
   void StepBattleRoyale();
   void StepHunters();

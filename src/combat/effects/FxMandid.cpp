@@ -4,6 +4,7 @@
 #include "combat/explosives/Explosives.h"
 #include "common/Calls.h"
 #include "platform/audio/Soundscape.h"
+#include "match/StateControlScript.h"
 #include "player/presentation/FireAndOtherEffect.h"
 
 namespace zd {
@@ -31,8 +32,13 @@ void FxMandid::Awake() {
   View().On(calls::SniperBulletFX, *this, &FxMandid::SniperBulletFX);
   View().On(calls::FireReciveTargetFX, *this, &FxMandid::FireReciveTargetFX);
   View().On(calls::FireRPG, *this, &FxMandid::FireRPG);
-  View().On(calls::OneKillOneOrKnock, *this, [](const std::string&, const std::string&, bool) {});
-  View().On(calls::StartNages, *this, [](bool) {});
+  const Handle<StateControlScript> state = GetScene().FindFirst<StateControlScript>();
+  View().On(calls::OneKillOneOrKnock, *this, [state](const std::string& killer, const std::string& target, bool isKill) {
+    if (state) state->OneKillOne(killer, target, isKill);
+  });
+  View().On(calls::StartNages, *this, [state](bool started) {
+    if (state) state->IsStartNagesPlayers = started;
+  });
 }
 
 void FxMandid::SniperBulletFX(Vec3 from, const std::string& gun) {

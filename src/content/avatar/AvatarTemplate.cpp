@@ -6,6 +6,7 @@
 #include "content/combat/Props.h"
 #include "content/figure/Character.h"
 #include "content/sounds/Sounds.h"
+#include "match/TeamNumber.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/net/AnimatorSync.h"
 #include "platform/net/TransformSync.h"
@@ -42,6 +43,7 @@ void BuildAvatar(Object& root, bool huntersMode) {
   root.Add<TransformSync>();
   root.Add<AnimatorSync>();
   root.Add<TakeCamera>();
+  root.Add<TeamNumber>();
 
   // Their frame steps run in this order: controls, then movement, then everything else.
   root.Add<JoystickSett>();

@@ -1,14 +1,17 @@
 #include "content/scenes/MatchScene.h"
 
 #include "common/Layers.h"
+#include "common/SceneViews.h"
 #include "common/Tags.h"
 #include "content/combat/Effects.h"
 #include "content/scenes/StartScenes.h"
 #include "content/screens/Backdrops.h"
+#include "content/match/MatchContent.h"
 #include "frontend/ads/AdsVexolInPlayer.h"
 #include "frontend/ads/RewardedVideo.h"
 #include "lobby/Launcher.h"
 #include "match/ManagGame.h"
+#include "match/StaFx.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/render/Camera.h"
 #include "player/CenterPlayersInMatchScript.h"
@@ -33,9 +36,13 @@ MatchScene BuildMatchScene(Scene& scene, std::string avatarTemplate, bool hunter
   camera.Add<Camera>().layerMask = layers::kPlayerView;
   camera.Add<AudioListener>();
   camera.Add<CameraFollow>();
+  AddSpectating(camera);
 
   scene.Create("CenterPlayersInMatch").SetTag(tags::kRegistry).Add<CenterPlayersInMatchScript>();
   AddEffectsRelays(scene);
+  Object& relay = scene.Create("StaFx");
+  relay.Add<NetworkView>(views::kMatchRelay);
+  relay.Add<StaFx>();
 
   auto& manager = scene.Create("ManagGame").SetActive(false).Add<ManagGame>();
   manager.avatarTemplate = std::move(avatarTemplate);

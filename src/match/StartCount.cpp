@@ -1,0 +1,59 @@
+#include "match/StartCount.h"
+
+#include "common/Keys.h"
+#include "match/StaFx.h"
+#include "player/PlayerSettingScriptNow.h"
+
+namespace zd {
+
+void StartCount::SetUp() {
+  avatar.View().On(calls::startcounttt, avatar, [this](bool started) { RealyStartCount = started; });
+  avatar.timers.Every(0, 1, "CheckStartCount", [this] { CheckStartCount(); });
+  if (!avatar.IsMine()) return;
+
+  const Prefs& prefs = avatar.GetClient().prefs;
+  time = prefs.Get(keys::WaitTimeToStartGame, 60);
+  NumberPlayertoStartGame = prefs.Get(keys::CountPlayersToStartGame, 2) - (prefs.Get(keys::NameServer) != "eu");
+  avatar.hud.ShowBanner("Waiting Players");
+  avatar.timers.Every(0, 1, "CounteringTime", [this] { CounteringTime(); });
+}
+
+void StartCount::CheckStartCount() {
+  const Network& net = avatar.Net();
+  if (!net.IsMasterClient() || RealyStartCount || avatar.drop.IsStartGame) return;
+  if (std::ssize(net.Players()) < NumberPlayertoStartGame) return;
+  avatar.View().Send(calls::startcounttt, To::AllBuffered, true);
+  avatar.timers.Cancel("CheckStartCount");
+}
+
+void StartCount::CounteringTime() {
+  if (!RealyStartCount) return;
+  if (--time > 0) return avatar.hud.ShowBanner(fmt::format("MATCH STARTS IN <color=#FFFF2AFF>{}</color> s", time));
+
+  avatar.drop.IsStartGame = true;
+  avatar.hud.ShowBanner("Preparing..");
+  avatar.timers.Cancel("CounteringTime");
+  if (avatar.Net().IsMasterClient()) return StartGameAfter(8, 30);
+  avatar.timers.After(40, "IfMasterLeave", [this] {
+    if (!avatar.drop.GONowToPlane) StartGameAfter(2, 10);
+  });
+}
+
+void StartCount::StartGameAfter(float firstSeconds, float secondSeconds) {
+  avatar.Net().SetRoomVisible(false);
+  avatar.Net().SetRoomOpen(false);
+  for (const float seconds : {firstSeconds, secondSeconds}) {
+    avatar.timers.After(seconds, "StartGameAfter5Sec", [this] {
+      if (auto* relay = avatar.GetScene().FindFirst<StaFx>()) relay->View().Send(calls::StartFX, To::AllBuffered, true);
+    });
+  }
+}
+
+void StartCount::CallAboard() {
+  if (std::exchange(avatar.drop.GONowToPlane, true)) return;
+  avatar.drop.IsStartGame = true;
+  avatar.timers.Cancel("CounteringTime");
+  avatar.hud.ShowBanner("");
+}
+
+}  // namespace zd

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "player/AvatarPart.h"
+
+namespace zd {
+
+/// The wait for players and the count down to the aeroplane. The master starts each avatar's count, every owner
+/// counts for himself, and the end of the master's count calls everyone aboard.
+class StartCount : public AvatarPart {
+ public:
+  using AvatarPart::AvatarPart;
+
+  /// On every copy.
+  void SetUp();
+  /// The order to board has come, however far the count is.
+  void CallAboard();
+
+  bool RealyStartCount = false;  ///< The master has let this avatar's count run.
+
+ private:
+  void CheckStartCount();
+  void CounteringTime();
+  /// Closes the room and sends the order to board, twice.
+  void StartGameAfter(float firstSeconds, float secondSeconds);
+
+  int NumberPlayertoStartGame = 0;  ///< Stays 0 on other players' copies, whose counts thus start at once.
+  int time = 0;                     ///< Seconds left.
+};
+
+}  // namespace zd

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace zd {
+
+/// Someone who has jumped, for show: after a moment he speeds off on a curve.
+class ContParas final : public Component {
+ public:
+  void Start() override;
+  void FixedUpdate() override;
+  void Update() override;
+
+ private:
+  bool StartBooost = false;
+  float moveLeftRight = 0;  ///< The yaw that he turns to.
+  float yawVelocity_ = 0;
+};
+
+}  // namespace zd
