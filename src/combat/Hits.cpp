@@ -42,8 +42,10 @@ bool Hits::Announce(const std::string& victim, float health) {
   // Vorezod Ured has no knock-down.
   const bool isKill = left == Vitality::Eliminated || avatar.IsHuntersMode;
   if (std::exchange(isKill ? IsKillBefo : IsKnockoutBefore, victim) == victim) return false;
-  if (avatar.fxManeger) avatar.fxManeger->View().Send(calls::OneKillOneOrKnock, To::Others, avatar.Net().Nickname(), victim, isKill);
-  isKill ? ScoreKill(DisplayText(victim)) : ShowNotice("YOU<color=#FF5656FF> KNOCK DOWN </color>" + DisplayText(victim));
+  if (avatar.fxManeger)
+    avatar.fxManeger->View().Send(calls::OneKillOneOrKnock, To::Others, avatar.Net().Nickname(), victim, isKill);
+  isKill ? ScoreKill(DisplayText(victim))
+         : ShowNotice("YOU<color=#FF5656FF> KNOCK DOWN </color>" + DisplayText(victim));
   return isKill;
 }
 

@@ -89,7 +89,8 @@ void Knockdown::Die() {
 
 Routine Knockdown::IamDead() {
   co_await Seconds(0.2f);
-  SendLoot(avatar.View(), RollDeathDrop(avatar.GetClient().random, avatar.inventory.Carried()), avatar.Self().Position());
+  SendLoot(avatar.View(), RollDeathDrop(avatar.GetClient().random, avatar.inventory.Carried()),
+           avatar.Self().Position());
   avatar.results.Eliminate();
 }
 

@@ -2,10 +2,10 @@
 
 #include "combat/effects/FxMandid.h"
 #include "common/Profile.h"
-#include "platform/physics/Physics.h"
 #include "frontend/ads/AdsVexolInPlayer.h"
 #include "match/StateControlScript.h"
 #include "match/scenery/ChangeSun.h"
+#include "platform/physics/Physics.h"
 #include "player/AnPlayer.h"
 #include "player/CenterPlayersInMatchScript.h"
 #include "player/JoystickSett.h"

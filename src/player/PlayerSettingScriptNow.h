@@ -78,7 +78,7 @@ class PlayerSettingScriptNow final : public NetworkComponent {
   Handle<Animator> animator;
   Handle<CenterPlayersInMatchScript> CenterAllPlayer;
   Handle<AnPlayer> AnimPlayer;
-  Handle<FxMandid> fxManeger;  ///< The effects relay, which a scene may lack.
+  Handle<FxMandid> fxManeger;      ///< The effects relay, which a scene may lack.
   Handle<Object> CameraOregnal;    ///< The main camera; on the owner's copy only.
   Handle<StateControlScript> SCS;  ///< Likewise, in battle royale.
 

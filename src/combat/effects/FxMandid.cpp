@@ -3,8 +3,8 @@
 #include "combat/effects/ShotEffects.h"
 #include "combat/explosives/Explosives.h"
 #include "common/Calls.h"
-#include "platform/audio/Soundscape.h"
 #include "match/StateControlScript.h"
+#include "platform/audio/Soundscape.h"
 #include "player/presentation/FireAndOtherEffect.h"
 
 namespace zd {
@@ -33,9 +33,10 @@ void FxMandid::Awake() {
   View().On(calls::FireReciveTargetFX, *this, &FxMandid::FireReciveTargetFX);
   View().On(calls::FireRPG, *this, &FxMandid::FireRPG);
   const Handle<StateControlScript> state = GetScene().FindFirst<StateControlScript>();
-  View().On(calls::OneKillOneOrKnock, *this, [state](const std::string& killer, const std::string& target, bool isKill) {
-    if (state) state->OneKillOne(killer, target, isKill);
-  });
+  View().On(calls::OneKillOneOrKnock, *this,
+            [state](const std::string& killer, const std::string& target, bool isKill) {
+              if (state) state->OneKillOne(killer, target, isKill);
+            });
   View().On(calls::StartNages, *this, [state](bool started) {
     if (state) state->IsStartNagesPlayers = started;
   });

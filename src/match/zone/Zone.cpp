@@ -1,10 +1,10 @@
 #include "match/zone/Zone.h"
 
+#include "combat/HealthScale.h"
+#include "combat/effects/FxMandid.h"
 #include "match/StateControlScript.h"
 #include "match/zone/FxActiveBlueMap.h"
 #include "match/zone/ManaBlue.h"
-#include "combat/HealthScale.h"
-#include "combat/effects/FxMandid.h"
 #include "player/PlayerSettingScriptNow.h"
 
 namespace zd {
@@ -28,7 +28,8 @@ void Zone::StartIfMaster() {
     const int layout = avatar.GetClient().random.Int(1, FxActiveBlueMap::kLayoutCount);
     relay->View().Send(calls::ActiveBlueZone, To::All, true, layout);
   }
-  if (avatar.fxManeger && !avatar.SCS->IsStartNagesPlayers) avatar.fxManeger->View().Send(calls::StartNages, To::All, true);
+  if (avatar.fxManeger && !avatar.SCS->IsStartNagesPlayers)
+    avatar.fxManeger->View().Send(calls::StartNages, To::All, true);
 }
 
 bool Zone::NoticesCrossings() const { return avatar.drop.HasBoarded() && avatar.Health > 0; }
@@ -53,7 +54,8 @@ void Zone::CheckAfterRevive() {
 }
 
 bool Zone::IsHurting() const {
-  return IsOutBlueZone && !avatar.results.IsGameEnd && VitalityOf(avatar.Health) != Vitality::Eliminated && avatar.drop.StopSendYourClother;
+  return IsOutBlueZone && !avatar.results.IsGameEnd && VitalityOf(avatar.Health) != Vitality::Eliminated &&
+         avatar.drop.StopSendYourClother;
 }
 
 void Zone::Hurt() {

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include "common/Profile.h"
+#include "content/scenes/GameCatalog.h"
+#include "harness/Home.h"
+#include "harness/Match.h"
+#include "harness/Royale.h"
+#include "match/zone/ManaBlue.h"
+#include "player/CenterPlayersInMatchScript.h"
+#include "player/PlayerSettingScriptNow.h"
+
+namespace zd {
+namespace {
+
+struct MatchFlow : testing::Test {
+  std::vector<ScriptedPlayer*> Gather(int count, const std::function<void(Prefs&)>& prepare = {}) {
+    return GatherOnIsland(rig, count, [&](Client& client) {
+      client.prefs.Set(keys::WaitTimeToStartGame, 5);
+      client.prefs.Set(keys::TimeCreateBotFloat, 3600);
+      client.prefs.Set(keys::ModeGame, "Solo");
+      if (prepare) prepare(client.prefs);
+    });
+  }
+
+  void Await(const bool& flag, double seconds) {
+    rig.Await(
+        "the next phase", [&] { return flag; }, seconds);
+  }
+
+  /// Players who have jumped at the first chance and landed.
+  std::vector<ScriptedPlayer*> Land(int count) {
+    const auto players = Gather(count);
+    for (ScriptedPlayer* player : players) Press(rig, *player, "JumpButton");
+    for (ScriptedPlayer* player : players) Await(player->Avatar().drop.StopSendYourClother, 60);
+    return players;
+  }
+
+  Rig rig{GameCatalog()};
+};
+
+TEST_F(MatchFlow, InEuropeTheMasterWaitsForTheFullNumber) {
+  const auto europe = [](Prefs& prefs) { prefs.Set(keys::NameServer, "eu"); };
+  ScriptedPlayer& master = *Gather(1, europe)[0];
+  rig.Run(10);
+  EXPECT_TRUE(master.Sees("Waiting Players"));
+  Gather(1, europe);
+  rig.Run(2.5);
+  EXPECT_TRUE(master.Sees("MATCH STARTS IN"));
+}
+
+TEST_F(MatchFlow, AnotherPlayerStartsTheMatchWhenTheMastersCountNeverRuns) {
+  const auto players = Gather(2, [](Prefs& prefs) { prefs.Set(keys::CountPlayersToStartGame, 5); });
+  rig.Run(40);
+  EXPECT_TRUE(players[0]->Sees("Waiting Players") && players[1]->Sees("Preparing.."));
+  Await(players[0]->Avatar().drop.IminPlane, 10);
+  EXPECT_FALSE(players[0]->client.Get<Network>().Room()->open);
+}
+
+TEST_F(MatchFlow, APlayerWhoDoesNothingIsThrownOutAndLandsReadyToFight) {
+  ScriptedPlayer& player = *Gather(1)[0];
+  const PlayerSettingScriptNow& avatar = player.Avatar();
+  rig.Run(3);
+  EXPECT_EQ(rig.Web().TimesAsked("Battle%20Royale"), 1);
+  player.Tap("SpeeedButton");
+  Await(avatar.drop.IminPlane, 20);
+  EXPECT_FALSE(avatar.stance.IsModeAxe || avatar.stance.IsSpeeeeedMoving || player.CanPress("JumpButton"));
+  EXPECT_EQ(avatar.population.FaIntPlay, 76);
+
+  Await(avatar.drop.IjumpedAndImInAir, 40);
+  EXPECT_NEAR(player.Position().x, 700, 3);
+  EXPECT_EQ(rig.Web().TimesAsked("room=PLAYING"), 1);
+  Await(avatar.drop.ImInGlider, 15);
+  EXPECT_NEAR(player.Position().y, 500, 3);
+  EXPECT_FALSE(player.client.scene.Find("CameraMoving"));
+  Await(avatar.drop.StopSendYourClother, 30);
+  rig.Run(2);
+  for (const char* control : {"handjoystick", "State1UI", "SpeeedButton", "JumpPlayerinEarthButton1"}) {
+    EXPECT_TRUE(player.CanPress(control)) << control;
+  }
+  EXPECT_EQ(avatar.population.FaIntPlay, 75);
+  EXPECT_FALSE(avatar.zone.IsOutBlueZone);
+}
+
+TEST_F(MatchFlow, TheZoneHurtsOnlyOutsideAndARevivedPlayerIsFoundOnHisSide) {
+  ScriptedPlayer& player = *Land(1)[0];
+  PlayerSettingScriptNow& avatar = player.Avatar();
+  rig.Run(1);
+  const Vec3 inside = ZoneOf(player).Self().Position() + kUp * 100.0f, outside = inside + kRight * 2600.0f;
+  const auto lossAt = [&](Vec3 place) {
+    player.Place(place);
+    rig.Run(6);
+    const float before = avatar.Health;
+    rig.Run(10);
+    return before - avatar.Health;
+  };
+  EXPECT_NEAR(lossAt(outside), 0.12f, 1e-4);
+  EXPECT_EQ(lossAt(inside), 0);
+
+  for (const Vec3 place : {outside, inside}) {
+    avatar.Health = -0.1f;
+    rig.Run(1.5);
+    player.Place(place);
+    rig.Run(0.5);
+    avatar.knockdown.RuturnMeToHumen();
+    EXPECT_EQ(lossAt(place) > 0, place == outside);
+  }
+}
+
+TEST_F(MatchFlow, TheFallenStayOutOfTheCountAndWatchTheWinner) {
+  const auto players = Land(2);
+  ScriptedPlayer &winner = *players[0], &loser = *players[1];
+  for (ScriptedPlayer* player : players) player->Avatar().population.FaIntPlay = 0;
+  loser.Avatar().Health = -1;
+  AwaitText(rig, loser, "Lobby(6)");
+  EXPECT_TRUE(loser.Sees("BETTER LUCK NEXT TIME!") && loser.Sees("#2"));
+  loser.Tap("LobbyButton");
+  AwaitText(rig, winner, "ZANDRIFT !");
+  // Past the repeats of the tag that follow a landing.
+  rig.Run(35);
+  EXPECT_EQ(winner.Avatar().population.Alive(), 1);
+  EXPECT_TRUE(loser.Sees("Player1"));
+
+  winner.Avatar().Health = -1;
+  rig.Run(5);
+  EXPECT_EQ(winner.client.prefs.Get(keys::MatchCounts), profile::kStartingMatchCount + 1);
+  Press(rig, loser, "LobbyButton");
+  AwaitHome(rig, loser);
+}
+
+TEST_F(MatchFlow, TheLastToDieHasWon) {
+  ScriptedPlayer& player = *Land(1)[0];
+  player.Avatar().Health = -1;
+  player.Avatar().population.FaIntPlay = 0;
+  AwaitText(rig, player, "ZANDRIFT !");
+  EXPECT_EQ(player.client.prefs.Get(keys::PlayerWins), 1);
+}
+
+TEST_F(MatchFlow, PlayersWhoChooseAtOnceFillSquadsOfFour) {
+  const auto players = Gather(10, [](Prefs& prefs) {
+    prefs.Set(keys::WaitTimeToStartGame, 60);
+    prefs.Set(keys::ModeGame, "Squad");
+  });
+  for (ScriptedPlayer* player : players) Await(player->Avatar().squad.IRealyInTeam, 15);
+  const CenterPlayersInMatchScript& registry = *players[0]->Avatar().CenterAllPlayer;
+  const auto sizes = [&] {
+    return std::array{registry.SeeMyTeam("Squad1"), registry.SeeMyTeam("Squad2"), registry.SeeMyTeam("Squad3")};
+  };
+  EXPECT_EQ(sizes(), (std::array{4, 4, 2}));
+
+  ScriptedPlayer& last = **std::ranges::find(players, 3, [](auto* player) { return player->Avatar().squad.TagNumber; });
+  last.Avatar().squad.IWantJoinWithFrienPlease("Nobody");
+  EXPECT_TRUE(last.Sees("FRIEND HAS EXIT BATTLE"));
+  last.Avatar().squad.IWantJoinWithFrienPlease(players[0]->Avatar().NameObject);
+  AwaitText(rig, last, "Friend's Team Is Full !");
+  rig.Run(5);
+  EXPECT_EQ(sizes(), (std::array{4, 4, 2}));
+}
+
+TEST_F(MatchFlow, APartyIsOneSquadWhateverItsSize) {
+  const auto players = Gather(5, [](Prefs& prefs) { prefs.Set(keys::SquadLobby, 1); });
+  rig.Run(2);
+  EXPECT_EQ(players[4]->Avatar().CenterAllPlayer->SeeMyTeam("Squad10"), 5);
+}
+
+}  // namespace
+
+}  // namespace zd
