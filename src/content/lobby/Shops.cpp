@@ -45,7 +45,7 @@ void AddSkinSelection(const Lobby& lobby) {
       Symbol(button, Icon::Coin, Around(anchor::kLeft, {38, 0}, Vec2(46))).Self().SetActive(false);
 
   Object& light = lobby.scene.Create("SkinLight", lobbyViews::kSkins + Vec3(2, 2, 3)).SetActive(false);
-  light.Add<Light>(Light::Kind::Point, Rgb(0xfff0d8), 0.35f, 14.0f);
+  light.Add<Light>(Light::Kind::Point, Rgb(0xfff0d8), 0.12f, 14.0f);
   character.lightforchar = light;
 }
 

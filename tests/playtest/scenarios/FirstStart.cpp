@@ -8,6 +8,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/InputField.h"
 #include "player/PlayerSettingScriptNow.h"
+#include "player/presentation/ChangeWeaponHand.h"
 #include "player/presentation/Mannequin.h"
 #include "playtest/Scenario.h"
 
@@ -113,6 +114,14 @@ class FirstStart {
     rig_.Await(
         "the skin, seen by another", [&] { return copy() && Wears(copy()->Self()); }, 30);
     Stage("in a match");
+
+    // A weapon skin is announced after landing; those who do not jump are thrown out of the aeroplane.
+    const auto paintsWeapons = [&] {
+      return copy() && copy()->Self().FindInChildren<ChangeWeaponHand>()->hand->materials ==
+                           std::vector{WeaponSkins()[kStyle - 1]};
+    };
+    rig_.Await("the weapon skin, seen by another", paintsWeapons, 240);
+    Stage("landed");
   }
 
  private:
