@@ -53,7 +53,7 @@ class Flash final : public Component {
  public:
   void Update() override {
     Light& light = Self().Get<Light>();
-    light.intensity = MoveTowards(light.intensity, 0, 6 * DeltaTime());
+    light.intensity = MoveTowards(light.intensity, 0, 4 * DeltaTime());
     if (light.intensity == 0) Self().SetActive(false);
   }
 };
@@ -62,7 +62,7 @@ Object& AddBlastEffect(Object& bomb) {
   Object& blast = bomb.AddChild("Blast").SetActive(false);
   for (const ParticleEffect& layer : kBlast) blast.Add<ParticleSystem>(layer, true);
   Object& flash = blast.AddChild("Flash", kUp * 3.0f);
-  flash.Add<Light>(Light::Kind::Point, kFlame, 3, 45);
+  flash.Add<Light>(Light::Kind::Point, kFlame, 1.8f, 45);
   flash.Add<Flash>();
   return blast;
 }

@@ -85,7 +85,7 @@ void BuildBox(Object& root, bool holdsWeapons) {
   lid.Add<ParticleSystem>(Halo(glow), true);
   light.LightItm = lid.Add<ParticleSystem>(Sparkle(glow));
   light.LightSpot = root.AddChild("LightSpot", kUp * 4.0f).SetActive(false);
-  light.LightSpot->Add<Light>(Light::Kind::Point, glow, 0.8f, 10);
+  light.LightSpot->Add<Light>(Light::Kind::Point, glow, 0.4f, 10);
   light.ParticalSmoke = root.AddChild("Smoke", kUp).SetActive(false);
   light.ParticalSmoke->Add<ParticleSystem>(
       ParticleEffect{

@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include "combat/BotTarget.h"
+#include "combat/explosives/Explosives.h"
+#include "content/combat/Effects.h"
+#include "content/scenes/GameCatalog.h"
+#include "harness/Skirmish.h"
+#include "platform/physics/Colliders.h"
+
+namespace zd {
+namespace {
+
+/// A bot that only stands there, and has two colliders.
+class Dummy final : public BotTarget {
+ public:
+  void Awake() override {
+    View().On(calls::TakeDamageAI, *this, [this](float amount) { Health -= amount; });
+  }
+  void RpgOrGrendleDamage(float amount, float) override { Health -= amount; }
+};
+
+/// Two players on the street, the first facing the second from 20 units away.
+class Fight : public testing::Test {
+ protected:
+  explicit Fight(bool asSquad = false) : players(StartSkirmish(rig, 2, asSquad)) {
+    me.Place(OnStreet(0, -4), OnStreet(20, -4));
+    other.Place(OnStreet(20, -4), OnStreet(0, -4));
+    rig.Run(1);
+  }
+
+  Dummy& AddDummy(const std::string& name, Vec3 position) {
+    for (ScriptedPlayer* player : players) {
+      player->client.scene.Build([&] {
+        Object& body = player->client.scene.Create(name, position).SetTag(tags::kBot);
+        body.Add<NetworkView>(900);
+        body.Add<CapsuleCollider>(1, 5, kUp * 2.5f);
+        body.Add<SphereCollider>(1, kUp);
+        body.Add<Dummy>();
+      });
+    }
+    return me.client.scene.Find(name)->Get<Dummy>();
+  }
+
+  int& Magazine(const char* gun) { return inventory.ammunition.Gshdh_Bullets[*GunNumber(gun)]; }
+
+  Rig rig{GameCatalog()};
+  std::vector<ScriptedPlayer*> players;
+  ScriptedPlayer &me = *players[0], &other = *players[1];
+  PlayerSettingScriptNow& avatar = me.Avatar();
+  Inventory& inventory = avatar.inventory;
+};
+
+class SquadFight : public Fight {
+ protected:
+  SquadFight() : Fight(true) {}
+};
+
+TEST_F(Fight, SlotsFillThenSwapAndShareOnePool) {
+  Give(me, {"M416", "M416", "M16A4", "5.56mm"});
+  rig.Run(0.3);
+  EXPECT_EQ(inventory.BagWharHave, (std::array{GunNumber("M416"), GunNumber("M16A4")}));
+  EXPECT_EQ(std::pair(Magazine("M416"), Magazine("M16A4")), std::pair(0, 30));
+
+  Give(me, {"7.62mm", "AWP"});
+  rig.Run(0.3);
+  EXPECT_EQ(inventory.DrawnGun(), GunNumber("AWP"));
+  EXPECT_EQ(Magazine("AWP"), 5);
+  EXPECT_TRUE(inventory.IsReloading());
+  EXPECT_FALSE(me.CanPress("Axejoystick") || avatar.stance.IsModeAxe);
+  EXPECT_EQ(DroppedLoot(me.client), std::set<std::string>{"M416(Clone)"});
+  EXPECT_TRUE(DroppedLoot(other.client).empty());
+}
+
+TEST_F(Fight, BothTriggersShareOnePaceAndAnEmptyGunReloads) {
+  Give(me, {"9mm", "9mm", "UMP9"});
+  Press(rig, me, "AutoFireButton");
+  Press(rig, me, "Slot1");
+  TakeAim(rig, me, other.Position() + kUp * 2.5f);
+  me.Hold("Firejoystick");
+  me.Hold("Firejoystick2");
+  rig.Run(0.9);
+  EXPECT_EQ(Magazine("UMP9"), 25);
+  EXPECT_FLOAT_EQ(other.Avatar().Health, 0.6f);
+  EXPECT_TRUE(other.client.scene.Find("ArrawFire") && other.client.scene.Find("BloodEffect"));
+
+  Magazine("UMP9") = 0;
+  rig.Run(3.2);
+  EXPECT_EQ(Magazine("UMP9"), 30);
+  rig.Run(0.2);
+  EXPECT_EQ(Magazine("UMP9"), 29);
+}
+
+TEST_F(SquadFight, AutoFireSparesATeamMateAndKillsABotOnce) {
+  Give(me, {"7.62mm", "AKM"});
+  Press(rig, me, "Slot1");
+  TakeAim(rig, me, other.Position() + kUp * 2.5f);
+  EXPECT_EQ(Magazine("AKM"), 30);
+  me.Hold("Firejoystick2");
+  rig.Run(0.1);
+  me.LetGo("Firejoystick2");
+  rig.Run(1);
+  EXPECT_EQ(other.Avatar().Health, 1);
+
+  const Dummy& bot = AddDummy("<color=#00FF00>Bo", other.Position());
+  other.Place(OnStreet(40));
+  EXPECT_TRUE(rig.RunUntil([&] { return me.Sees("YOU KNOCK DOWN <color=#00FF00>Bo"); }, 5));
+  inventory.ammunition.Gshdh_Bullets.fill(30);
+  EXPECT_TRUE(rig.RunUntil([&] { return bot.Health < -0.9f; }, 5));
+  EXPECT_EQ(avatar.results.numberKiller, 1);
+}
+
+TEST_F(SquadFight, InVorezodUredAFriendIsNamedAndAFoeDiesWithoutAKnockDown) {
+  avatar.IsHuntersMode = true;
+  inventory.TakeWeaponHuntersMode("SCAR");
+  Magazine("SCAR") = 10000;
+  Press(rig, me, "Slot1");
+  TakeAim(rig, me, other.Position() + kUp * 2.5f);
+  Press(rig, me, "Firejoystick2");
+  EXPECT_TRUE(me.Sees("FRIEND!"));
+
+  me.CopyOf(other)->Self().SetTag(tags::Squad(6));
+  EXPECT_TRUE(rig.RunUntil([&] { return other.Sees("ELIMINATED BY Player1"); }, 5));
+  EXPECT_NEAR(other.Avatar().Health, -0.2f, 0.01f);
+}
+
+TEST_F(Fight, FistsStrikeOnceASecondAndOnlyWithinReach) {
+  Press(rig, me, "AxeButton");
+  Press(rig, me, "handjoystick");
+  other.Place(OnStreet(2.5f, -4));
+  rig.Run(1);
+  EXPECT_EQ(other.Avatar().Health, 1);
+  me.Hold("handjoystick");
+  me.Hold("handjoystick2");
+  rig.Run(0.9);
+  EXPECT_FLOAT_EQ(other.Avatar().Health, 0.6f);
+}
+
+TEST_F(Fight, MedicineIsSpentOnlyByKeepingStill) {
+  Give(me, {"Medicine"});
+  avatar.Health = 0.7f;
+  Press(rig, me, "ImageMedice");
+  me.PushStick({0.5f, 0.5f});
+  rig.Run(0.5);
+  me.Rest();
+  rig.Run(4);
+  EXPECT_EQ(avatar.Health, 0.7f);
+  Press(rig, me, "ImageMedice");
+  rig.Run(4.2);
+  EXPECT_EQ(avatar.Health, 1);
+  EXPECT_FALSE(me.CanPress("ImageMedice"));
+}
+
+TEST_F(Fight, ABlastHurtsEachCharacterInReachOnce) {
+  const Dummy& bot = AddDummy("Bo", OnStreet(-8, -4));
+  for (ScriptedPlayer* player : players)
+    GrendleScropt::Toss(player->client.scene, GrenadeTemplate(), OnStreet(-3, -4) + kUp, kNoRotation, 0, 0);
+  rig.Run(1);
+  EXPECT_FLOAT_EQ(bot.Health, 0.4f);
+  EXPECT_FLOAT_EQ(avatar.Health, 0.4f);
+  EXPECT_EQ(other.Avatar().Health, 1);
+}
+
+TEST_F(Fight, AGrenadeCanBeThrownAfterOneWentOffInTheHand) {
+  Give(me, {"Grenade"});
+  Press(rig, me, "ImageGrendle");
+  me.Hold("Grendlejoystick");
+  rig.Run(5.5);
+  me.LetGo("Grendlejoystick");
+  rig.Run(8);
+  EXPECT_FLOAT_EQ(avatar.Health, 0.4f);
+  EXPECT_EQ(inventory.GrendleCounter, 2);
+  Press(rig, me, "Grendlejoystick");
+  rig.Run(2);
+  EXPECT_EQ(inventory.GrendleCounter, 1);
+  EXPECT_TRUE(other.client.scene.FindFirst<GrendleScropt>());
+}
+
+TEST_F(Fight, RowsFollowTheirItemsAndAPeerRemovesOnlyPickups) {
+  NetworkView& peer = other.Avatar().View();
+  const Vec3 here = me.Position();
+  for (const char* name : {"1001", "1002"})
+    peer.Send(calls::BoxWeaponAndAmmo, To::All, here.x, here.y, here.z, 0, "Medic", name, "Player1 ", true, 0);
+  rig.Run(0.5);
+  ASSERT_EQ(me.client.scene.Named("MedicineUI").size(), 2u);
+
+  const std::string myName = avatar.Self().Name();
+  peer.Send(calls::Destoryobject, To::Others, myName, avatar.Self().Tag());
+  peer.Send(calls::Destoryobject, To::Others, "Main Camera", "Medicine");
+  for (const char* kind : {"Bot", "Tree", "Wall"}) peer.Send(calls::DestoryProp, To::Others, myName, kind);
+  peer.Send(calls::Destoryobject, To::Others, "1001", "Medicine");
+  rig.Run(3);
+  ASSERT_TRUE(me.HasAvatar());
+  ASSERT_EQ(me.client.scene.Named("MedicineUI").size(), 1u);
+  Press(rig, me, "MedicineUI");
+  rig.Run(0.5);
+  EXPECT_EQ(inventory.MedicineCount, 1);
+  EXPECT_FALSE(other.client.scene.Find("1002"));
+}
+
+}  // namespace
+
+}  // namespace zd
