@@ -41,6 +41,8 @@ class Inventory : public AvatarPart {
 
   /// The button of slot 0 or 1: draws its gun, or puts it away.
   void ButtonMenuPressed(int slot);
+  /// The same for the one gun of Vorezod Ured, where the rounds decide and the player has no say.
+  void ButtonMenuPressed1HuntersMode() { drawnSlot ? PutAway(0) : Draw(0); }
   void ButtonMisslePressed();
   void GrendChoose();
   /// Puts away whatever is in hand.

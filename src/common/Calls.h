@@ -56,6 +56,18 @@ inline constexpr Call<int> SetTeamID{"SetTeamID"};                  // on the se
 inline constexpr Call<bool> StartFX{"StartFX"};                     // on `StaFx`: board the aeroplane
 inline constexpr Call<bool, int> ActiveBlueZone{"ActiveBlueZone"};  // on `FxActiveBlueMap`: the layout
 
+// Vorezod Ured. On an avatar's view:
+inline constexpr Call<bool> startcountttHuntersMode{"startcountttHuntersMode"};
+inline constexpr Call<bool> startcountttHuntersModefornomaster{"startcountttHuntersModefornomaster"};
+inline constexpr Call<bool> LikeMap1{"LikeMap1"};
+inline constexpr Call<bool> LikeMap2{"LikeMap2"};
+// On `StaFx`:
+inline constexpr Call<bool> StartVoteMap{"StartVoteMap"};
+inline constexpr Call<bool, int> StartHuntersMode{"StartHuntersMode"};  // the map
+inline constexpr Call<bool, int> GoGameRound2{"GoGameRound2"};          // the team that won the round before
+inline constexpr Call<bool, int> GoGameRound3{"GoGameRound3"};
+inline constexpr Call<bool, int> GoGameEnd{"GoGameEnd"};
+
 }  // namespace zd::calls
 
 /// The last argument of `ChangeClothees`.

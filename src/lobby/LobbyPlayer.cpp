@@ -69,8 +69,8 @@ void LobbyPlayer::WeaponsStyleUi() { TurnTo(Page::WeaponStyles, "Weapon Styles")
 void LobbyPlayer::BuyCoinUI() { TurnTo(Page::Coins, "BUY COINS"); }
 
 void LobbyPlayer::exitselectCharacter() {
-  TurnTo(Page::Home, "");
   ShowWornSkin();
+  TurnTo(Page::Home, "");
   ShowOffer(true);
 }
 
@@ -85,6 +85,7 @@ void LobbyPlayer::TurnTo(Page page, std::string title) {
   SetActive(BuyCoinsUIObject, page == Page::Coins);
   TextCharChoss->text = std::move(title);
   cameralobby->SetPosition(home ? lobbyViews::kHome : skins ? lobbyViews::kSkins : lobbyViews::kShops);
+  if (onPageTurned) onPageTurned(home);
   playclicksounds();
 }
 

@@ -51,6 +51,8 @@ class LobbyPlayer final : public Component {
   Handle<Object> controlpanel, ShownameTable, Top5, RankObject, SeasonObject;
   Handle<Object> StoreUI, WeaponStyleUI, WeaponForStyleUI, BuyCoinsUIObject, cameralobby;
   Handle<AudioSource> clicksounds;
+  /// Tells the party whether the home view is shown.
+  std::function<void(bool home)> onPageTurned;
   /// Tells the party which skin the player has put on.
   std::function<void(int skin)> onSkinUsed;
 

@@ -195,6 +195,7 @@ void Drop::Land() {
 
 void Drop::BeginFight() {
   avatar.zone.Land();
+  avatar.botWaves.OnLanded();
   avatar.timers.After(10, "ResendMyTag", [this] { avatar.squad.ResendMyTag(); });
   avatar.timers.After(1, "EnableItems", [this] {
     if (auto* loot = avatar.GetScene().FindFirst<BoxxItemScript>()) loot->Enablee();

@@ -12,6 +12,8 @@ constexpr Bounds kHuntersWaitingArea{{-3106.95f, 3, -806.45f}, {-2806.95f, 3, -1
 
 }  // namespace
 
+int ManagGame::SceneAfterLeaving(bool playAgain) { return playAgain ? scenes::kBackToHunters : scenes::kLobby; }
+
 void ManagGame::Start() {
   if (avatarTemplate.empty()) return GetClient().log.Error("The player template is missing on {}", Self().Name());
   if (GetClient().Get<LocalPlayer>().LocalPlayerInstance) return;
@@ -29,7 +31,7 @@ void ManagGame::ChooseTeam() {
 void ManagGame::OnLeftRoom() {
   GetClient().log.Info("Disconnecting");
   Self().Destroy();
-  GetClient().LoadScene(IsPlayAgainHuntersMode ? scenes::kBackToHunters : scenes::kLobby);
+  GetClient().LoadScene(SceneAfterLeaving(IsPlayAgainHuntersMode));
 }
 
 }  // namespace zd

@@ -11,6 +11,8 @@ class ManagGame final : public NetworkComponent {
   /// This client's manager; null while it is in no match.
   static ManagGame* Instance(const Scene& scene) { return scene.FindFirst<ManagGame>(); }
 
+  static int SceneAfterLeaving(bool playAgain);
+
   void LeaveRoomInGame() { Net().LeaveRoom(); }
 
   void Awake() override { Net().Listen(*this); }

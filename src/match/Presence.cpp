@@ -1,8 +1,8 @@
 #include "match/Presence.h"
 
+#include "common/KeepAlive.h"
 #include "common/Profile.h"
 #include "common/WebRequest.h"
-#include "platform/device/Device.h"
 #include "platform/ui/Label.h"
 #include "player/PlayerSettingScriptNow.h"
 
@@ -13,7 +13,7 @@ void Presence::SetUp() {
   timers.After(2, "SendNameRoom", [this] {
     if (const RoomInfo* room = avatar.Net().Room()) SendRoom(room->name);
   });
-  timers.Every(7, avatar.IsHuntersMode ? 40 : 45, "SendUpdateToOnline", [this] { SendUpdate(); });
+  timers.Every(7, avatar.IsHuntersMode ? 40 : 45, "SendUpdateToOnline", [this] { SendKeepAlive(avatar.GetClient()); });
   if (Ping) timers.Every(0, 8, "Every8Sec", [this] { Ping->text = std::to_string(avatar.Net().PingMs()); });
 }
 
@@ -26,13 +26,6 @@ void Presence::ReportPlaying() {
 void Presence::SendRoom(std::string_view room) {
   Client& client = avatar.GetClient();
   WebRequest(client, web::kSendNameRoom).With("me", profile::AccountName(client.prefs)).With("room", room).Send();
-}
-
-void Presence::SendUpdate() {
-  Client& client = avatar.GetClient();
-  // The random ending keeps caches from answering for the server.
-  const std::string ram = fmt::format("{}_{}", client.Get<Device>().memoryMegabytes, client.random.Int(1, 99));
-  WebRequest(client, web::kSendUpdate).With("me", profile::AccountName(client.prefs)).With("ram", ram).Send();
 }
 
 }  // namespace zd

@@ -20,7 +20,6 @@ class Presence : public AvatarPart {
 
  private:
   void SendRoom(std::string_view room);
-  void SendUpdate();
 };
 
 }  // namespace zd

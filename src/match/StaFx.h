@@ -15,9 +15,12 @@ class StaFx final : public NetworkComponent {
   void Awake() override;
   void Update() override;
 
+  bool IsHuntersMode = false;  ///< It takes the calls of one mode only.
+
  private:
   using Order = std::function<void(PlayerSettingScriptNow& gg)>;
 
+  void ListenForHunters();
   /// Carries out an order on the local avatar. One that arrives before the avatar is set up waits for it.
   void Pass(Order order);
 

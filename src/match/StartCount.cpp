@@ -6,14 +6,22 @@
 
 namespace zd {
 
+int StartCount::Seconds(const Prefs& prefs) { return std::max(prefs.Get(keys::WaitTimeToStartGame, 60), 0); }
+
+int StartCount::PlayersNeeded(const Prefs& prefs) { return std::max(prefs.Get(keys::CountPlayersToStartGame, 2), 0); }
+
+std::string StartCount::Banner(int secondsLeft) {
+  return fmt::format("MATCH STARTS IN <color=#FFFF2AFF>{}</color> s", secondsLeft);
+}
+
 void StartCount::SetUp() {
   avatar.View().On(calls::startcounttt, avatar, [this](bool started) { RealyStartCount = started; });
   avatar.timers.Every(0, 1, "CheckStartCount", [this] { CheckStartCount(); });
   if (!avatar.IsMine()) return;
 
   const Prefs& prefs = avatar.GetClient().prefs;
-  time = prefs.Get(keys::WaitTimeToStartGame, 60);
-  NumberPlayertoStartGame = prefs.Get(keys::CountPlayersToStartGame, 2) - (prefs.Get(keys::NameServer) != "eu");
+  time = Seconds(prefs);
+  NumberPlayertoStartGame = PlayersNeeded(prefs) - (prefs.Get(keys::NameServer) != "eu");
   avatar.hud.ShowBanner("Waiting Players");
   avatar.timers.Every(0, 1, "CounteringTime", [this] { CounteringTime(); });
 }
@@ -28,7 +36,7 @@ void StartCount::CheckStartCount() {
 
 void StartCount::CounteringTime() {
   if (!RealyStartCount) return;
-  if (--time > 0) return avatar.hud.ShowBanner(fmt::format("MATCH STARTS IN <color=#FFFF2AFF>{}</color> s", time));
+  if (--time > 0) return avatar.hud.ShowBanner(Banner(time));
 
   avatar.drop.IsStartGame = true;
   avatar.hud.ShowBanner("Preparing..");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/storage/Prefs.h"
 #include "player/AvatarPart.h"
 
 namespace zd {
@@ -9,6 +10,11 @@ namespace zd {
 class StartCount : public AvatarPart {
  public:
   using AvatarPart::AvatarPart;
+
+  // The count of either mode.
+  static int Seconds(const Prefs& prefs);
+  static int PlayersNeeded(const Prefs& prefs);
+  static std::string Banner(int secondsLeft);
 
   /// On every copy.
   void SetUp();

@@ -28,7 +28,6 @@ class Gunfire : public AvatarPart {
   void StepCadence();
 
   bool IsAutoFire = true;  ///< The gun fires by itself while an enemy is under the crosshair.
-  bool IsSlasher = true;   ///< In Vorezod Ured: this round, the player hunts.
 
   Handle<Object> AutoFireImage, NotAutoFireImage;
   std::span<const SoundRef> Gun_Sounds;  ///< By weapon number.

@@ -133,7 +133,9 @@ void PlayerSettingScriptNow::Every4Sec() {
 }
 
 void PlayerSettingScriptNow::SetUpHunters() {
+  huntersStart.SetUp();
   if (!isMine_) return;
+  huntersRounds.SetUp();
   constexpr int kUpdatesASecond = 9;
   Net().SetSendRate(kUpdatesASecond);
   Net().SetStreamRate(kUpdatesASecond);

@@ -15,6 +15,9 @@
 #include "match/Squad.h"
 #include "match/SquadDisplay.h"
 #include "match/StartCount.h"
+#include "match/hunters/HuntersEnd.h"
+#include "match/hunters/HuntersRounds.h"
+#include "match/hunters/HuntersStart.h"
 #include "match/zone/Zone.h"
 #include "platform/animation/Animator.h"
 #include "platform/net/NetworkComponent.h"
@@ -24,6 +27,7 @@
 #include "player/Settings.h"
 #include "player/Stance.h"
 #include "player/Throwing.h"
+#include "world/bots/BotWaves.h"
 #include "world/building/Building.h"
 
 namespace zd {
@@ -102,6 +106,7 @@ class PlayerSettingScriptNow final : public NetworkComponent {
   Knockdown knockdown{*this};
   Revive revive{*this};
   Building building{*this};
+  BotWaves botWaves{*this};
 
   StartCount startCount{*this};
   Drop drop{*this};
@@ -111,6 +116,9 @@ class PlayerSettingScriptNow final : public NetworkComponent {
   Squad squad{*this};
   SquadDisplay squadDisplay{*this};
   Results results{*this};
+  HuntersStart huntersStart{*this};
+  HuntersRounds huntersRounds{*this};
+  HuntersEnd huntersEnd{*this};
 
  private:
   void TakeName();

@@ -48,9 +48,8 @@ WorldLink::Outcome WorldLink::Settle(bool usedUp, const std::string& name, const
 
 void WorldLink::DestoryProp(const std::string& name, const std::string& kind) const {
   if (kind == "Bot") {
-    for (Object* object : GetScene().Named(name)) {
-      if (object->Find<BotTarget>()) return object->Destroy(kBotRemovalDelay);
-    }
+    // It is for the bot whose view carries it: two may bear one name, and a copy may bear none yet.
+    if (Self().Find<BotTarget>()) Self().Destroy(kBotRemovalDelay);
   } else if (const auto place = BreakByKind(GetScene(), name, kind); place && BoomWood) {
     GetClient().Get<Soundscape>().PlayAt(BoomWood, *place);
   }

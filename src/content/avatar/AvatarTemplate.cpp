@@ -30,18 +30,9 @@ CubeForCamera& AddCameraAnchor(Object& root) {
   return anchor;
 }
 
-}  // namespace
-
 void BuildAvatar(Object& root, bool huntersMode) {
-  root.SetTag(tags::kSolo);
-  root.Add<NetworkView>();
-  root.Add<CharacterController>();
-  DressCharacter(root);
-  EquipForFighting(root);
+  BuildFighter(root.SetTag(tags::kSolo));
   root.Add<FxDamage2>();
-  root.Add<LookReceiver>();
-  root.Add<TransformSync>();
-  root.Add<AnimatorSync>();
   root.Add<TakeCamera>();
   root.Add<TeamNumber>();
 
@@ -60,6 +51,22 @@ void BuildAvatar(Object& root, bool huntersMode) {
   avatar.throwing.GrendleIbject = GrenadeTemplate();
   avatar.building.props = PropTemplates();
   avatar.Interface = {"Interface", BuildHud};
+}
+
+}  // namespace
+
+void BuildFighter(Object& root) {
+  root.Add<NetworkView>();
+  root.Add<CharacterController>();
+  DressCharacter(root);
+  EquipForFighting(root);
+  root.Add<LookReceiver>();
+  root.Add<TransformSync>();
+  root.Add<AnimatorSync>();
+}
+
+Template HunterTemplate() {
+  return {"testOK24TestHunter", [](Object& root) { BuildAvatar(root, true); }};
 }
 
 Template AvatarTemplate() {

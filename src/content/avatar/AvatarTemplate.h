@@ -7,7 +7,10 @@ namespace zd {
 /// The networked avatar of a battle-royale match.
 Template AvatarTemplate();
 
-/// What the avatars of both modes are made of.
-void BuildAvatar(Object& root, bool huntersMode);
+/// That of Vorezod Ured.
+Template HunterTemplate();
+
+/// What avatars and bots alike are made of: a networked body that can be seen, hit and looted.
+void BuildFighter(Object& root);
 
 }  // namespace zd

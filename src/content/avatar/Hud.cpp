@@ -1,5 +1,6 @@
 #include "content/avatar/Hud.h"
 
+#include "content/hunters/HuntersScreens.h"
 #include "content/match/MatchContent.h"
 #include "content/screens/Kit.h"
 #include "platform/render/Camera.h"
@@ -83,7 +84,7 @@ void BuildHud(Object& root) {
   AddPromptButtons(avatar);
   AddVitals(avatar);
   AddFightingKit(avatar, root.AddChild("FightingKit"));
-  if (!avatar.IsHuntersMode) AddBattleRoyaleHud(avatar, root);
+  avatar.IsHuntersMode ? AddHuntersHud(avatar, root) : AddBattleRoyaleHud(avatar, root);
   AddSettingsPanel(avatar, kit::Layer(root, "Settings", kSettings));
 }
 

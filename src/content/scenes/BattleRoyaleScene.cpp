@@ -1,15 +1,22 @@
 #include "content/scenes/BattleRoyaleScene.h"
 
+#include "common/Expansion.h"
 #include "content/avatar/AvatarTemplate.h"
 #include "content/combat/Pickups.h"
+#include "content/island/Crowd.h"
 #include "content/match/MatchContent.h"
 #include "content/scenes/MatchScene.h"
+#include "platform/navigation/NavSurface.h"
+#include "platform/scene/Client.h"
 
 namespace zd {
 
 void BuildBattleRoyaleScene(Scene& scene, IslandTier tier) {
   AddBattleRoyale(scene, BuildIsland(scene, tier));
   AddIslandLoot(scene);
+  if (const NavMeshRef& mesh = scene.GetClient().Get<Expansion>().islandMesh)
+    scene.Create("Navigation").Add<NavSurface>(mesh);
+  AddCrowd(scene);
   const MatchScene match = BuildMatchScene(scene, AvatarTemplate().name, false);
   match.camera.SetPosition({1925, -8, 770}).SetRotation(Euler(0, 180, 0));
 }

@@ -1,7 +1,9 @@
 #include "content/scenes/GameCatalog.h"
 
 #include "content/avatar/AvatarTemplate.h"
+#include "content/bots/BotTemplate.h"
 #include "content/scenes/BattleRoyaleScene.h"
+#include "content/scenes/HuntersScene.h"
 #include "content/scenes/LobbyScene.h"
 #include "content/scenes/StartScenes.h"
 
@@ -16,11 +18,11 @@ Catalog MakeCatalog() {
       {"Lobby", BuildLobbyScene},
       {"Room for 2", [](Scene& scene) { BuildBattleRoyaleScene(scene, IslandTier::Lush); }},
       {"Room for 2 Low", [](Scene& scene) { BuildBattleRoyaleScene(scene, IslandTier::Plain); }},
-      {"HuntersMode", BuildHomeScreenScene},
+      {"HuntersMode", BuildHuntersScene},
       {"BackToHuntersMode", BuildBackToHuntersScene},
       {"HomeScreen", BuildHomeScreenScene},
   };
-  catalog.templates = {AvatarTemplate()};
+  catalog.templates = {AvatarTemplate(), HunterTemplate(), BotTemplate()};
   return catalog;
 }
 

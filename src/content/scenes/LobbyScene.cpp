@@ -3,6 +3,7 @@
 #include "common/Tags.h"
 #include "content/lobby/Lobby.h"
 #include "content/screens/Translations.h"
+#include "content/social/SocialScreens.h"
 #include "content/sounds/Sounds.h"
 #include "frontend/screens/SmallScreens.h"
 #include "platform/audio/AudioSource.h"
@@ -62,6 +63,10 @@ void BuildLobbyScene(Scene& scene) {
   lobby::AddMatchmaking(lobby);
   lobby::AddShops(lobby);
   lobby::AddPages(lobby);
+  Object& services = scene.Create("SocialServices");
+  lobby::AddParty(lobby, services, lobby::AddFriends(lobby, services));
+  lobby::AddChat(lobby, services);
+  lobby::AddTopFive(lobby, services);
   lobby::AddStartUpScreens(lobby);
   Localize(screens);
 }

@@ -42,7 +42,7 @@ MatchScene BuildMatchScene(Scene& scene, std::string avatarTemplate, bool hunter
   AddEffectsRelays(scene);
   Object& relay = scene.Create("StaFx");
   relay.Add<NetworkView>(views::kMatchRelay);
-  relay.Add<StaFx>();
+  relay.Add<StaFx>().IsHuntersMode = huntersMode;
 
   auto& manager = scene.Create("ManagGame").SetActive(false).Add<ManagGame>();
   manager.avatarTemplate = std::move(avatarTemplate);

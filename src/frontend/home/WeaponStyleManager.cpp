@@ -48,7 +48,6 @@ void WeaponStyleManager::ButtonPressedNooow() {
   if (IsCurrentStyleOwned) {
     prefs.Set(keys::PlayerWeaponStyle, CurrectNumberStyle);
     PlayLobby->exitselectCharacter();
-    if (onSelected) onSelected();
     return;
   }
   if (!profile::Spend(prefs, CurrectPriceStyle)) return PlayLobby->BuyCoinUI();

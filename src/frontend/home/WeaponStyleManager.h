@@ -46,8 +46,6 @@ class WeaponStyleManager final : public Component {
   Handle<Label> TextButton, TextpriceButton;
   Handle<Object> CoinButton;
   Handle<LobbyPlayer> PlayLobby;
-  /// Tells the party that the player has chosen and is back.
-  std::function<void()> onSelected;
 
  private:
   void ShowOffer();

@@ -54,6 +54,7 @@ class CurlBackend : public HttpBackend {
     curl_easy_setopt(handle, CURLOPT_NOPROXY, "127.0.0.1,localhost");
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, OnBytes);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &running);
+    if (!running.transfer->form.empty()) curl_easy_setopt(handle, CURLOPT_POSTFIELDS, running.transfer->form.c_str());
     if (!trustedCertificates_.empty()) curl_easy_setopt(handle, CURLOPT_CAINFO, trustedCertificates_.c_str());
     curl_multi_add_handle(multi_, handle);
   }

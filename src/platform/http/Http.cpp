@@ -5,9 +5,17 @@
 namespace zd {
 
 std::shared_ptr<const Transfer> Http::Download(std::string address, std::filesystem::path file) {
-  const bool followed = address.starts_with("http://") || address.starts_with("https://");
-  const auto transfer = std::make_shared<Transfer>(std::move(address), std::move(file));
-  if (followed) {
+  return Begin(std::make_shared<Transfer>(std::move(address), std::move(file)));
+}
+
+std::shared_ptr<const Transfer> Http::Post(std::string address, std::string encodedForm) {
+  const auto transfer = std::make_shared<Transfer>(std::move(address));
+  transfer->form = std::move(encodedForm);
+  return Begin(transfer);
+}
+
+std::shared_ptr<const Transfer> Http::Begin(std::shared_ptr<Transfer> transfer) {
+  if (transfer->Address().starts_with("http://") || transfer->Address().starts_with("https://")) {
     backend_->Begin(transfer);
   } else {
     transfer->Fail("Only http and https addresses are followed");

@@ -17,10 +17,13 @@ class Http : public System {
   std::shared_ptr<const Transfer> Get(std::string address) { return Download(std::move(address), {}); }
   /// Streams the body into the file. After a failure the file may hold a part of it.
   std::shared_ptr<const Transfer> Download(std::string address, std::filesystem::path file);
+  std::shared_ptr<const Transfer> Post(std::string address, std::string encodedForm);
 
   void Run(Phase phase) override;
 
  private:
+  std::shared_ptr<const Transfer> Begin(std::shared_ptr<Transfer> transfer);
+
   std::unique_ptr<HttpBackend> backend_;
 };
 

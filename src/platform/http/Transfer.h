@@ -8,12 +8,15 @@
 
 namespace zd {
 
-/// One GET request and what has come of it so far. A back end fills it in.
+/// One request and what has come of it so far. A back end fills it in.
 class Transfer {
  public:
   /// With a file, the body is written there as it arrives and not kept.
   explicit Transfer(std::string address, std::filesystem::path file = {})
       : address_(std::move(address)), path_(std::move(file)) {}
+
+  /// If not empty, this encoded form is posted.
+  std::string form;
 
   const std::string& Address() const { return address_; }
   bool IsDone() const { return done_; }

@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include "platform/render/Screen.h"
+#include "platform/render/gl/EffectPainter.h"
 #include "platform/render/gl/OverlayPainter.h"
 #include "platform/render/gl/ScenePainter.h"
 #include "platform/scene/Client.h"
@@ -54,6 +55,7 @@ class Renderer::Painters {
   }
 
   ScenePainter scene;
+  EffectPainter effects;
   OverlayPainter overlay;
 
  private:
@@ -89,6 +91,7 @@ void Renderer::Draw(Client& client, unsigned framebuffer) {
 
   const glm::ivec2 size(client.Get<Screen>().size);
   glViewport(0, 0, size.x, size.y);
+  if (onScreen) painters_->effects.Paint(*onScreen);
   painters_->overlay.Paint(overlay, size);
   painters_->scene.EndFrame();
   painters_->overlay.EndFrame();

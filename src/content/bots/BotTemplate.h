@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/scene/Catalog.h"
+
+namespace zd {
+
+/// The networked bot.
+Template BotTemplate();
+
+}  // namespace zd

@@ -1,0 +1,40 @@
+#include "content/screens/Kit.h"
+#include "content/social/SocialScreens.h"
+#include "lobby/chat/ChatUIscript.h"
+
+namespace zd::lobby {
+
+void AddChat(const Lobby& lobby, Object& services) {
+  constexpr float kLineHeight = 29;
+  auto& chat = services.Add<ChatUIscript>();
+  const Button::Action toggle = kit::Invoke(chat, &ChatUIscript::ExitOrOpenChat),
+                       send = kit::Invoke(chat, &ChatUIscript::SendMessege);
+  const kit::Dialog dialog = kit::Modal(lobby.dialogs, "CoverChat", {860, 690}, "CHAT", toggle);
+  chat.CoverChat = dialog.root.SetActive(false);
+  chat.CanvisUIPlayer = lobby.canvas;
+
+  Object& well = kit::Plate(dialog.body, "Lines", Inset(0, 0, 0, 68), theme::kWell).Self();
+  for (std::size_t i = 0; i < chat.lines.size(); ++i) {
+    Button& strip = kit::Tile(well, fmt::format("Mes{}", i + 1), TopStrip(8 + kLineHeight * i, kLineHeight, 8),
+                              {kWhite.WithAlpha(i % 2 ? 0.04f : 0), 6});
+    auto& line = strip.Self().Add<GetNamePlayerInChat>();
+    line.line = kit::Text(strip.Self(), "Line", Inset(10, 0, 10, 0), "", theme::Left(20));
+    line.Tablee = PlayerPopup();
+    strip.onClick = kit::Invoke(line, &GetNamePlayerInChat::DisplayTapleAddAndCancel);
+    chat.lines[i] = line;
+  }
+  chat.InputMessege = kit::Field(dialog.body, "InputMessege", At(anchor::kBottomLeft, Vec2(0), {720, 56}),
+                                 "Say something, or tap a line to meet its sender");
+  chat.InputMessege->characterLimit = 70;
+  chat.InputMessege->onSubmit = send;
+  chat.SendImage = kit::IconButton(dialog.body, "SendMessege", At(anchor::kBottomRight, Vec2(0), {80, 56}), Icon::Send,
+                                   send, InputKey::None, theme::Raised(theme::kGreen));
+
+  Object& ticker = kit::Tile(lobby.controls, "OpenChat", At(anchor::kBottomLeft, {20, 20}, {400, 52}),
+                             {theme::kGlass.color, theme::kRound}, toggle)
+                       .Self();
+  kit::Symbol(ticker, Icon::Chat, Around(anchor::kLeft, {32, 0}, Vec2(34)));
+  services.Add<LastOneChat>().onemessege = kit::Text(ticker, "TextOneChat", Inset(62, 4, 20, 4), "", theme::Left(19));
+}
+
+}  // namespace zd::lobby

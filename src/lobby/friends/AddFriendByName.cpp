@@ -1,0 +1,37 @@
+#include "lobby/friends/AddFriendByName.h"
+
+#include "common/Keys.h"
+#include "common/WebRequest.h"
+#include "lobby/OutOfSight.h"
+#include "platform/scene/Client.h"
+#include "platform/ui/InputField.h"
+
+namespace zd {
+
+WebCall SendFriendRequest(Client& client, std::string_view name) {
+  return WebRequest(client, web::kSendRequest).With("from", client.prefs.Get(keys::Myid)).With("to", name).Send();
+}
+
+void AddFriendByName::AddFriendByN() {
+  const std::string& name = InputT->text;
+  const bool blank = name.size() <= 3 && name.find_first_not_of(' ') == std::string::npos;
+  if (!blank && !Cover->IsActiveSelf()) StartRoutine(AddFriendcor(name));
+}
+
+Routine AddFriendByName::AddFriendcor(std::string name) {
+  ShowPending(true);
+  co_await Seconds(2);
+  MoveOutOfSight(Self());
+  ShowPending(false);
+  co_await SendFriendRequest(GetClient(), name);
+  InputT->text.clear();
+  Self().Get<AnchoredRect>().position = Vec2(0);
+  HideMe();
+}
+
+void AddFriendByName::ShowPending(bool pending) {
+  Cover->SetActive(pending);
+  ExitOb->SetActive(!pending);
+}
+
+}  // namespace zd

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/scene/Catalog.h"
+#include "platform/scene/Object.h"
+
+namespace zd {
+
+class Label;
+class LobbyPlayersInLobbyMaster;
+class WebReply;
+
+/// The client of the friends service: keeps the lists of friends and of requests on screen, by one chain of polls each.
+class FriendsManager final : public Component {
+ public:
+  /// A scrolling list that is made afresh from each reply.
+  struct List {
+    void Clear() const;
+    /// Places a row under the others, and makes the list long enough for it.
+    Object& AddRow(int index) const;
+
+    Template row;
+    Handle<Object> content;
+    Handle<Object> page, pressedTab;
+  };
+
+  void GoooRunFriendManger();
+  void GetFriends();
+  /// Accepts or rejects a request. False, and nothing is sent, while another answer is under way.
+  bool AnswerRequest(std::string name, bool accept);
+
+  void ButtunShowFriends() { ShowPage(true); }
+  void ButtunShowRequests() { ShowPage(false); }
+
+  bool CanGetFriends = true;  ///< Whoever clears it calls `GetFriends` after setting it again.
+
+  List friends, requests;
+  Handle<Label> CountFriendText;
+  Handle<Object> ThereOnline, ThereRequest1, ThereRequest2;
+  Handle<LobbyPlayersInLobbyMaster> party;
+  float EveryXGetFriendsList = 6, EveryXGetRequestFriendsList = 6;
+
+ private:
+  void CheckMyId();
+  void GetRequests();
+  Routine GetMyId();
+  Routine GetMyFriends();
+  Routine GetMyRequest();
+  Routine SendAnswer(std::string name, bool accept);
+  void ShowFriends(const WebReply& reply);
+  void ShowRequests(const WebReply& reply);
+  void ShowPage(bool ofFriends);
+
+  bool CanGetRequest = true;
+};
+
+}  // namespace zd

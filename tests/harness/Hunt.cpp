@@ -1,0 +1,56 @@
+#include "harness/Hunt.h"
+
+namespace zd {
+namespace {
+
+int TeamOf(const ScriptedPlayer* player) { return player->Avatar().squad.TagNumber; }
+
+void Shoot(Rig& rig, ScriptedPlayer& hunter, ScriptedPlayer& prey) {
+  // Behind the start areas there is a clear lane along each end wall.
+  const Vec3 lane = hunter.Avatar().huntersStart.FinalMapChoosen == 1 ? Vec3(-10, 0.95f, -45) : Vec3(300, 0.95f, 323);
+  const Vec3 mark = lane + kRight * 14.0f;
+  rig.Await(
+      "the hunter's turn", [&] { return hunter.Avatar().inventory.DrawnGun().has_value(); }, 70);
+  hunter.Place(lane, mark);
+  prey.Place(mark);
+  hunter.AimAt(mark + kUp * 2.5f);
+  rig.Await(
+      "the prey to fall", [&] { return prey.Avatar().Health <= 0; }, 80);
+  hunter.Rest();
+  rig.Await(
+      "the prey to be carried off", [&] { return prey.Position().x < -2000; }, 5);
+}
+
+}  // namespace
+
+void Hunt::Enter(const std::function<void(Rig&, ScriptedPlayer&)>& setOut) {
+  for (std::size_t i = 0; i < players.size(); ++i) {
+    setOut(rig, *players[i]);
+    rig.Await(
+        "a team", [&] { return players[i]->HasAvatar() && TeamOf(players[i]) > 0; }, 30);
+    rig.Require(TeamOf(players[i]) == static_cast<int>(i % 2) + 1, "the teams to alternate");
+  }
+  AwaitAll("the vote", 200, [](ScriptedPlayer& player) { return player.client.scene.Find("VoteUI") != nullptr; });
+}
+
+void Hunt::AwaitAll(std::string_view what, double timeoutSeconds,
+                    const std::function<bool(ScriptedPlayer&)>& condition) {
+  rig.Await(
+      what, [&] { return std::ranges::all_of(players, [&](ScriptedPlayer* player) { return condition(*player); }); },
+      timeoutSeconds);
+}
+
+void Hunt::AwaitRound(int round) {
+  AwaitAll(fmt::format("round {}", round), 40, [&](ScriptedPlayer& player) {
+    return player.Avatar().huntersRounds.Round() == round && player.Avatar().hud.JoyStickTool->IsActive();
+  });
+}
+
+void Hunt::WinRound(int team) {
+  ScriptedPlayer& hunter = **std::ranges::find(players, team, TeamOf);
+  for (ScriptedPlayer* prey : players) {
+    if (TeamOf(prey) != team) Shoot(rig, hunter, *prey);
+  }
+}
+
+}  // namespace zd
