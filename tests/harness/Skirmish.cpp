@@ -20,9 +20,14 @@ std::vector<ScriptedPlayer*> StartSkirmish(Rig& rig, int count, bool asSquad) {
   constexpr int kCentralLayout = 4;
   players[0]->client.scene.FindFirst<FxActiveBlueMap>()->View().Send(calls::ActiveBlueZone, To::All, true,
                                                                      kCentralLayout);
-  rig.Run(0.1);
+  for (ScriptedPlayer* player : players) {
+    rig.Await(
+        "the aeroplane's door", [&] { return player->CanPress("JumpButton"); }, 60);
+  }
+  for (ScriptedPlayer* player : players) Press(rig, *player, "JumpButton");
+  rig.AwaitAll(
+      "the camera to catch up", [](Client& client) { return !client.scene.Find("CameraMoving"); }, 15);
   for (int i = 0; i < count; ++i) {
-    players[i]->Avatar().drop.Jump();
     players[i]->Avatar().AnimPlayer->rotX = 0;
     players[i]->Place(OnStreet(8.0f * i, 5), OnStreet(100, 5));
   }
