@@ -1,5 +1,6 @@
 #include "content/avatar/Hud.h"
 #include "content/screens/Kit.h"
+#include "platform/input/Input.h"
 #include "platform/ui/DragField.h"
 #include "platform/ui/Joystick.h"
 #include "player/JoystickSett.h"
@@ -10,6 +11,12 @@ namespace {
 
 constexpr Placement kRightTrigger = Around(anchor::kBottomRight, {-205, 190}, Vec2(128));
 constexpr Placement kLeftTrigger = Around(anchor::kBottomLeft, {80, 320}, Vec2(84));
+
+/// Shows the label of its object while the mouse is captured, which happens on a desktop only.
+class MouseHint final : public Component {
+ public:
+  void Update() override { Self().Get<Label>().SetEnabled(GetClient().Get<Input>().mouseSteers); }
+};
 
 Placement RightThumb(Vec2 offset) { return Around(anchor::kBottomRight, offset, Vec2(84)); }
 
@@ -61,6 +68,10 @@ void AddThumbControls(PlayerSettingScriptNow& avatar) {
   hud.JumpPlayerinEarthButton1 = controls.JumpButton->Self();
   AddAttackButtons(hud, controls);
   AddStanceButtons(hud, avatar.stance);
+  kit::Text(layer, "MouseHint", At(anchor::kBottomLeft, {12, 4}, {240, 20}), "Tab frees the mouse",
+            theme::Outlined(14, kWhite, anchor::kLeft))
+      .Self()
+      .Add<MouseHint>();
 }
 
 }  // namespace zd

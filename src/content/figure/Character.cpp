@@ -97,7 +97,7 @@ Object& AddGunfire(Object& root, Object& holder) {
   return muzzle;
 }
 
-void AddEquipment(Object& root) {
+void AddEquipment(Object& root, Mannequin& body) {
   auto& linker = root.Add<WeaponLinker>();
   linker.Sounds = AddSounds(root);
   linker.wrist = root.FindChild("Grip")->AddChild("Wrist");
@@ -111,6 +111,7 @@ void AddEquipment(Object& root) {
   gear.WeaponStyles = WeaponSkins();
   gear.Bags = BagMeshes();
   gear.Helmets = HelmetMeshes();
+  gear.body = body;
   gear.hand = linker.Weapons->Add<MeshRenderer>();
   gear.back = chest.Add<MeshRenderer>();
   gear.bag = chest.Add<MeshRenderer>();
@@ -176,7 +177,7 @@ void AddLooks(Object& root, Mannequin& body) {
 
 void DressCharacter(Object& root) {
   Mannequin& body = AddBody(root, kFirstOutfit);
-  AddEquipment(root);
+  AddEquipment(root, body);
   AddLooks(root, body);
   root.Add<Animator>(CharacterGraph());
 }

@@ -1,5 +1,7 @@
 #include "content/figure/Costume.h"
 
+#include <algorithm>
+
 #include "content/figure/Anatomy.h"
 #include "content/models/Palette.h"
 #include "platform/geometry/MeshBuilder.h"
@@ -86,6 +88,13 @@ MeshRef Hips(const Costume& c) {
   return mesh.Build();
 }
 
+MeshRef HeadUnderHelmet(Costume c) {
+  using enum Costume::Hair;
+  c.hat = Costume::Hat::None;
+  if (c.hair == Mohawk || c.hair == Afro) c.hair = Short;
+  return HeadMesh(c);
+}
+
 }  // namespace
 
 Outfit Tailor(const Costume& c) {
@@ -101,9 +110,12 @@ Outfit Tailor(const Costume& c) {
   shin.Paint(c.shoes).Box({0, 0.22f - kShin, 0.12f}, {kLegWidth, 0.3f, 0.86f});
   shin.Paint(c.shoes.Shaded(0.6f)).Box({0, 0.04f - kShin, 0.12f}, {kLegWidth + 0.03f, 0.08f, 0.9f});
 
-  Outfit outfit{{Hips(c), Chest(c), HeadMesh(c)}, MaskMesh(c)};
+  const MeshRef head = HeadMesh(c);
+  Outfit outfit{{Hips(c), Chest(c), head}, MaskMesh(c), {}};
   const std::array side{arm.Build(), forearm.Build(), thigh.Build(), shin.Build()};
   for (int i = 0; i < 2; ++i) outfit.limbs.insert(outfit.limbs.end(), side.begin(), side.end());
+  outfit.limbsUnderHelmet = outfit.limbs;
+  std::ranges::replace(outfit.limbsUnderHelmet, head, HeadUnderHelmet(c));
   return outfit;
 }
 

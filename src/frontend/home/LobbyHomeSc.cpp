@@ -30,6 +30,13 @@ std::string Highlighted(std::string_view caption, int value) {
   return fmt::format("{} : <color=#F8FF81FF>{}</color>", caption, value);
 }
 
+/// The level does not outlast a run; only its name does.
+void RestoreQuality(Client& client) {
+  const auto& names = Settings::kLevelNames;
+  const auto stored = std::ranges::find(names, client.prefs.Get(keys::Quality));
+  if (stored != names.end()) client.Get<Quality>().level = Quality::kLow + (stored - names.begin());
+}
+
 }  // namespace
 
 void OpenStorePage(Client& client) { client.Get<Device>().OpenAddress(client.prefs.Get(keys::UrlUpdate)); }
@@ -40,6 +47,7 @@ int QualityForFrameRate(int framesPerSecond) {
 
 void LobbyHomeSc::Start() {
   Prefs& prefs = GetClient().prefs;
+  RestoreQuality(GetClient());
   prefs.Delete(keys::IWantJoinFriend);
   prefs.Delete(keys::SquadLobby);
   if (!prefs.Has(keys::PlayerWeaponStyle)) GiveFirstWeaponStyle(prefs);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/animation/Animator.h"
+#include "player/presentation/Mannequin.h"
 #include "player/presentation/SoundFiresLinker.h"
 
 namespace zd {
@@ -56,11 +57,15 @@ void ChangeWeaponHand::ChangeWeaponStyle(int style) {
 
 void ChangeWeaponHand::ActiveBag(int level) { bag->mesh = EntryOf(Bags, level); }
 
-void ChangeWeaponHand::ActiveHelmet(int level) { helmet->mesh = EntryOf(Helmets, level); }
+void ChangeWeaponHand::ActiveHelmet(int level) {
+  helmet->mesh = EntryOf(Helmets, level);
+  body->MakeRoomForHelmet(helmet->mesh != nullptr);
+}
 
 void ChangeWeaponHand::HideAllWeapon() {
   Self().Get<SoundFiresLinker>().NumberActiveWeapon = WeaponNumber::kNothing;
   hand->mesh = bag->mesh = helmet->mesh = nullptr;
+  body->MakeRoomForHelmet(false);
   Self().Get<Animator>().SetBool("HoldsGun", false);
   back->limbs.clear();
   Glider->SetActive(false);

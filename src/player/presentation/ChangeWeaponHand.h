@@ -8,6 +8,8 @@
 
 namespace zd {
 
+class Mannequin;
+
 /// Shows what a character carries: the weapons in its hands and on its back, its bag, helmet and flying gear.
 /// Each place has one renderer, which is handed the model. A number that a list lacks shows nothing.
 class ChangeWeaponHand final : public Component {
@@ -33,6 +35,7 @@ class ChangeWeaponHand final : public Component {
   std::span<const MeshRef> Bags, Helmets;           ///< By level.
   std::span<const MaterialRef> WeaponStyles;
 
+  Handle<Mannequin> body;
   Handle<MeshRenderer> hand, back, bag, helmet;
   std::array<Handle<Object>, 2> slings;  ///< Where weapons hang on the back.
   Handle<Object> muzzle;                 ///< A child of the hand; kept at the tip of the weapon.

@@ -8,10 +8,15 @@ bool Mannequin::Wear(int number) {
   if (number < 0 || number >= std::ssize(selectorArr)) return false;
   const Outfit& outfit = selectorArr[number];
   auto& limbs = Self().Get<MeshRenderer>().limbs;
-  for (std::size_t i = 0; i < limbs.size(); ++i)
-    limbs[i].mesh = i < outfit.limbs.size() ? outfit.limbs[i] : outfit.mask;
+  const auto& meshes = helmeted_ ? outfit.limbsUnderHelmet : outfit.limbs;
+  for (std::size_t i = 0; i < limbs.size(); ++i) limbs[i].mesh = i < meshes.size() ? meshes[i] : outfit.mask;
   worn_ = number;
   return true;
+}
+
+void Mannequin::MakeRoomForHelmet(bool helmeted) {
+  helmeted_ = helmeted;
+  if (worn_) Wear(*worn_);
 }
 
 }  // namespace zd

@@ -7,6 +7,7 @@
 #include "platform/scene/Client.h"
 #include "player/presentation/ChangeClothesAndOther.h"
 #include "player/presentation/ChangeWeaponHand.h"
+#include "player/presentation/Mannequin.h"
 #include "player/presentation/SoundFiresLinker.h"
 #include "player/presentation/SoundsSrcipt.h"
 #include "player/presentation/WeaponLinker.h"
@@ -53,6 +54,20 @@ TEST_F(Character, DrawsTheLatestWeaponAndSlingsBothGuns) {
   Wait(0.5f);
   EXPECT_FALSE(gear.IsOnBack(kRifle));
   EXPECT_TRUE(gear.IsOnBack(kSniper));
+}
+
+TEST_F(Character, NoHatPokesThroughAHelmetAndItComesBackAfterwards) {
+  constexpr int kHeadLimb = 2, kWizard = 24;
+  const auto& head = looks.body->Self().Get<MeshRenderer>().limbs[kHeadLimb];
+  gear.ActiveHelmet(0);
+  const float helmetTop = gear.helmet->mesh->bounds.max.y;
+  for (int outfit = 0; outfit < kOutfitCount; ++outfit) {
+    looks.ChangeClothespls(outfit);
+    EXPECT_LT(head.mesh->bounds.max.y, helmetTop) << outfit;
+  }
+  looks.ChangeClothespls(kWizard);
+  gear.HideAllWeapon();
+  EXPECT_GT(head.mesh->bounds.max.y, helmetTop);
 }
 
 TEST_F(Character, IsKnockedDownRevivedAndEliminated) {

@@ -6,6 +6,7 @@
 #include "harness/Home.h"
 #include "platform/device/Device.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Quality.h"
 #include "platform/ui/InputField.h"
 #include "player/PlayerSettingScriptNow.h"
 #include "player/presentation/ChangeWeaponHand.h"
@@ -99,6 +100,7 @@ class FirstStart {
     rig_.Require(rig_.Web().TimesAsked(".obb") == 1, "a second start downloads nothing");
     rig_.Require(player_->client.Get<Expansion>().islandMesh != nullptr, "a second start reads the file");
     rig_.Require(player_->Sees("Newcomer") && Wears(*player_->client.scene.Find("Character")), "the profile is kept");
+    rig_.Require(player_->client.Get<Quality>().level == Quality::kHigh, "the measured quality is in force again");
     Stage("second start");
   }
 
