@@ -104,11 +104,15 @@ void Royale::SeekZone(Entrant& entrant) {
   ScriptedPlayer& player = *entrant.player;
   const Vec3 position = player.Position();
   const float progress = glm::distance(Flat(std::exchange(entrant.lastPosition, position)), Flat(position));
-  if (player.IsWalking() && progress < 2.5f) {
+  const Vec3 center = ZoneOf(player).Self().Position();
+  if (glm::distance(Flat(position), Flat(center)) < 4) {
+    player.Rest();
+    player.AimAt(position + kForward * 1000.0f);
+  } else if (player.IsWalking() && progress < 2.5f) {
     entrant.detourBeats = random_.Int(2, 12);
     player.WalkTo(position + Euler(0, random_.Float(0, 360), 0) * kForward * 100.0f);
   } else if (--entrant.detourBeats <= 0) {
-    player.WalkTo(ZoneOf(player).Self().Position(), 3);
+    player.WalkTo(center, 3);
   }
 }
 

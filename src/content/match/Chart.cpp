@@ -11,10 +11,15 @@ void DrawPin(Painter& painter, const Area& chart, const ChartPin& pin) {
   const Vec2 scale = Vec2(object.Scale().x, object.Scale().z) * chart.size / kIslandMapArea.Size();
   const Vec3 right = object.Right();
 
+  // Someone far out at sea shows at the rim.
+  constexpr float kRim = 0.02f;
+  const Vec2 uv = IslandMapUv(object.Position());
+  const Vec2 center = (pin.icon ? glm::clamp(uv, kRim, 1 - kRim) : uv) * chart.size;
+
   Area area = chart;
   area.size = pin.icon ? pin.size : pin.size * scale;
   area.axes = chart.axes * glm::mat2(Vec2(right.x, -right.z), Vec2(right.z, right.x));
-  area.origin = chart.ToScreen(IslandMapUv(object.Position()) * chart.size) - area.axes * (area.size / 2.0f);
+  area.origin = chart.ToScreen(center) - area.axes * (area.size / 2.0f);
   if (!pin.icon) return painter.DrawShape(area, pin.shape);
   painter.DrawPicture(area.PartAround(area.size / 2.0f, area.size * 1.3f), pin.icon, kBlack.WithAlpha(0.7f));
   painter.DrawPicture(area, pin.icon, pin.shape.color);

@@ -78,9 +78,10 @@ void AddMapDetail(Scene& scene, const IslandObjects& island) {
 
 void AddJumpButton(PlayerSettingScriptNow& avatar, Object& layer) {
   Object& button = kit::IconButton(
-                       layer, "JumpButton", Around(anchor::kBottomRight, {-190, 190}, Vec2(170)), Icon::Parachute,
+                       layer, "JumpButton", Around(anchor::kBottomRight, {-190, 190}, Vec2(196)), Icon::Parachute,
                        [&avatar] { avatar.drop.Jump(); }, InputKey::Space, theme::Raised(theme::kGold, theme::kRound))
                        .Self();
+  button.FindChild("Icon")->SetLocalScale(Vec3(0.8f));
   button.Add<Setpostionjump>();
   kit::Text(button, "jumpText", Centered({120, 28}), "JUMP", theme::Outlined(22));
   avatar.drop.JumpButton = button.SetActive(false);

@@ -34,14 +34,14 @@ MeshRef BuildWall() {
   struct Band {
     float top, alpha;
   };
-  constexpr Band kBands[] = {{60, 0.4f}, {120, 0.33f}, {200, 0.25f}, {320, 0.17f}, {480, 0.1f}, {700, 0.05f}};
+  constexpr Band kBands[] = {{60, 0.5f}, {120, 0.42f}, {200, 0.32f}, {320, 0.2f}, {480, 0.1f}, {700, 0.05f}};
   const std::vector<Vec3> circle = Circle();
   MeshBuilder mesh;
   for (int i = 0; i < kSides; ++i) {
     Vec3 bottom = kUp * -120.0f;
     for (const Band& band : kBands) {
       const Vec3 top = kUp * band.top;
-      mesh.Paint(Rgb(i % 2 ? 0x2a6cff : 0x3d8bff, band.alpha));
+      mesh.Paint(Rgb(i % 2 ? 0x2a5cff : 0x6cb8ff, band.alpha));
       mesh.Quad(circle[i] + bottom, circle[i] + top, circle[i + 1] + top, circle[i + 1] + bottom);
       bottom = top;
     }

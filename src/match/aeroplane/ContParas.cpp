@@ -7,6 +7,7 @@ namespace zd {
 namespace {
 
 constexpr float kSpeed = 55;
+constexpr float kGravity = 5;
 constexpr float kTurnSeconds = 2;
 
 }  // namespace
@@ -22,7 +23,8 @@ void ContParas::Start() {
 }
 
 void ContParas::FixedUpdate() {
-  if (StartBooost) Self().Translate(kForward * kSpeed * Clock::kFixedStep);
+  sinking_ += kGravity * Clock::kFixedStep;
+  Self().Translate(Vec3(0, -sinking_, StartBooost ? kSpeed : 0) * Clock::kFixedStep);
 }
 
 void ContParas::Update() {

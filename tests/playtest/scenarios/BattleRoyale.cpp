@@ -69,7 +69,7 @@ void PlayBattleRoyale(const Playtest& test) {
   PlayDrop(test, rig, match);
   match.PlayUntilLanded();
 
-  for (const auto& [hour, seconds] : {std::pair("dusk", 65), std::pair("night", 40), std::pair("small zone", 430)}) {
+  for (const auto& [hour, seconds] : {std::pair("dusk", 65), std::pair("night", 40), std::pair("small zone", 500)}) {
     match.Play(seconds);
     match.RequireOneZone();
     test.Stage(rig, hour);
