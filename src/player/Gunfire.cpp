@@ -32,7 +32,8 @@ void Gunfire::ShowAutoFire() const {
 }
 
 void Gunfire::StepAutoAim() {
-  if (!IsAutoFire || !avatar.inventory.DrawnGun() || (avatar.IsHuntersMode && !avatar.huntersRounds.IsSlasher)) return;
+  if (!IsAutoFire || !avatar.inventory.DrawnGun() || (avatar.IsHuntersMode && !avatar.huntersRounds.IsHuntingNow()))
+    return;
   const auto hit =
       avatar.IsHuntersMode ? avatar.LineOfSight(kHuntersAimLength, kHuntersAimStart) : avatar.LineOfSight(Range());
   if (!hit || !tags::IsInMatch(hit->object->Tag()) || !avatar.hits.IsEnemy(*hit->object)) return;

@@ -1,5 +1,7 @@
 #include "harness/Hunt.h"
 
+#include "common/Keys.h"
+
 namespace zd {
 namespace {
 
@@ -22,6 +24,15 @@ void Shoot(Rig& rig, ScriptedPlayer& hunter, ScriptedPlayer& prey) {
 }
 
 }  // namespace
+
+Hunt::Hunt(Rig& on, int count) : rig(on) {
+  rig.Web().Config().playersToStart = 2;
+  rig.Web().Config().startCountSeconds = 10 + 12 * count;
+  for (int i = 0; i < count; ++i) {
+    const auto dress = [i](Client& client) { client.prefs.Set(keys::PlayerCharacter, i * 3); };
+    players.push_back(&EnterLobby(rig, fmt::format("Player{}", i + 1), dress));
+  }
+}
 
 void Hunt::Enter(const std::function<void(Rig&, ScriptedPlayer&)>& setOut) {
   for (std::size_t i = 0; i < players.size(); ++i) {

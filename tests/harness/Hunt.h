@@ -7,6 +7,10 @@ namespace zd {
 
 /// Scripted players in a match of Vorezod Ured.
 struct Hunt {
+  explicit Hunt(Rig& on, std::vector<ScriptedPlayer*> present = {}) : rig(on), players(std::move(present)) {}
+  /// Brings `count` players to the lobby. The count is set long enough for all of them to arrive.
+  Hunt(Rig& rig, int count);
+
   /// Sends one after the other into the room by `setOut`, and fails unless they are dealt to the teams in turn.
   void Enter(const std::function<void(Rig&, ScriptedPlayer&)>& setOut);
   void AwaitAll(std::string_view what, double timeoutSeconds, const std::function<bool(ScriptedPlayer&)>& condition);

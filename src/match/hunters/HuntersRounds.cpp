@@ -54,6 +54,8 @@ void Tell(const Component& from, void (T::*method)(Parameters...), Args... args)
 
 int HuntersRounds::Team() const { return avatar.squad.TagNumber; }
 
+bool HuntersRounds::IsHuntingNow() const { return IsSlasher && avatar.hud.JoyStickTool->IsActive(); }
+
 int HuntersRounds::Members(int team) const { return avatar.CenterAllPlayer->SeeMyTeam(tags::Squad(team)); }
 
 void HuntersRounds::Play(const SoundRef& sound) const { avatar.GetClient().Get<Soundscape>().PlayFlat(sound); }

@@ -32,6 +32,8 @@ class HuntersRounds : public AvatarPart {
   /// Takes the controls away and stops the avatar where it stands.
   void Freeze();
 
+  /// A hunter in a round that has begun. While one is being arranged, others may still seem to stand where he starts.
+  bool IsHuntingNow() const;
   int Round() const { return round_; }
   int WinsOf(int team) const { return wins_[team == 1 ? 0 : 1]; }
 

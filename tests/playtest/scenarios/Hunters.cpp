@@ -100,13 +100,7 @@ void PlayTwoOne(const Playtest& playtest, Hunt& hunt) {
 
 void PlayHunters(const Playtest& playtest) {
   Rig rig(GameCatalog(), playtest.rigOptions);
-  Hunt hunt{rig};
-  rig.Web().Config().playersToStart = 2;
-  rig.Web().Config().startCountSeconds = 10 + 12 * playtest.clients;
-  for (int i = 0; i < playtest.clients; ++i) {
-    hunt.players.push_back(&EnterLobby(rig, fmt::format("Player{}", i + 1),
-                                       [&](Client& client) { client.prefs.Set(keys::PlayerCharacter, i * 3); }));
-  }
+  Hunt hunt(rig, playtest.clients);
   PlayTwoNil(playtest, hunt);
   PlayTwoOne(playtest, hunt);
 }

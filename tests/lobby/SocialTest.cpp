@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "common/Keys.h"
+#include "common/Scenes.h"
+#include "common/WebReply.h"
+#include "content/scenes/GameCatalog.h"
+#include "content/screens/Kit.h"
+#include "harness/Home.h"
+#include "lobby/older/FindFriendNow.h"
+#include "lobby/older/OlderLaunchers.h"
+#include "lobby/party/PartyRecord.h"
+
+namespace zd {
+namespace {
+
+TEST(PartyRecords, AnOddFieldGetsItsDefaultAndAnUnfinishedRecordIsDropped) {
+  const auto party = ReadParty(WebReply("Ann✢7✢online✢PLAYING✢extra❂Bob✢7x✢away✢❂NONE✢✢✢❂Cy"));
+  ASSERT_EQ(party.size(), 3u);
+  EXPECT_EQ(std::tie(party[0].outfit, party[0].online, party[0].where), std::tuple(7, true, "PLAYING"));
+  EXPECT_EQ(std::tie(party[1].outfit, party[1].online, party[1].where), std::tuple(1, false, "LOBBY"));
+  EXPECT_TRUE(party[2].IsEmpty());
+}
+
+TEST(Friends, RegionSwitchesLeaveOneChainOfPolls) {
+  Rig rig(GameCatalog());
+  ScriptedPlayer& player = EnterLobby(rig, "Ann");
+  for (const char* region : {"Asia", "America", "Europe"}) {
+    rig.Run(7);
+    Press(rig, player, "Region");
+    Press(rig, player, region);
+  }
+  rig.Run(10);
+  const int friends = rig.Web().TimesAsked(web::kGetFriends), requests = rig.Web().TimesAsked(web::kGetRequest);
+  rig.Run(61);
+  EXPECT_NEAR(rig.Web().TimesAsked(web::kGetFriends) - friends, 10, 1);
+  EXPECT_NEAR(rig.Web().TimesAsked(web::kGetRequest) - requests, 10, 1);
+}
+
+TEST(TopFive, ShowsPlaceholdersWhenItsRequestsFail) {
+  Rig rig(GameCatalog());
+  rig.Web().tamper = [](std::string_view target, web::Response& response) {
+    if (target.starts_with("/gamedata/top5")) response.status = 500;
+  };
+  const ScriptedPlayer& player = EnterLobby(rig, "Ann");
+  AwaitText(rig, player, "20600");
+}
+
+void BuildOlderRow(Object& root) {
+  root.Add<AnchoredRect>();
+  auto& row = root.Add<ObjFriende>();
+  row.TextNamePlayer = row.StatePlayer = row.WhereisPlayerText = root.Add<Label>();
+  row.IconStatePlayer = root.Add<Image>();
+  row.ButtonJoin = root.AddChild("ButtonJoin");
+  row.DeletePanal = root.AddChild("DeletePanal");
+}
+
+TEST(OlderScripts, MakeARoomJoinItAndFindAFriendInIt) {
+  Rig rig(GameCatalog());
+  Client &host = rig.AddClient(), &guest = rig.AddClient(), &seeker = AddPlayer(rig, "Cyd");
+  host.Get<Network>().SetNickname("Ann");
+  auto& screen = host.scene.Create("Screen").Add<LobbyConnected>();
+  screen.LoadingImag = screen.panal = screen.lobbyconeeed = host.scene.Create("Sign");
+  screen.JoinLobby();
+  rig.Await(
+      "the sign to go", [&] { return !screen.panal->IsActive(); }, 5);
+  screen.JoinRandomRoom();
+  rig.Run(1);
+  guest.scene.Create("Launcher").Add<LauncherToLobby>();
+  rig.Await(
+      "the guest in the room", [&] { return guest.Get<Network>().InRoom(); }, 5);
+
+  seeker.Get<Network>().autoJoinLobby = true;
+  seeker.Get<Network>().Connect("1");
+  Object& root = kit::Layer(seeker.scene, "List");
+  const Label& heading = root.Add<Label>();
+  auto& list = root.Add<FindFriendNow>();
+  list.ChatUI = root;
+  list.NoFrienndsText = list.NoFrienndsText2 = list.Loading = root.AddChild("Notice");
+  list.FriendScrool = kit::Group(root, "Rows");
+  list.FriendObject = {"Row", BuildOlderRow};
+  list.FriendName = root.AddChild("Name").Add<InputField>();
+  for (const char* name : {"Ann", "Nobody"}) {
+    list.FriendName->Insert(name);
+    list.AddFriend();
+  }
+  for (int refresh = 0; refresh < 2; ++refresh) {
+    rig.Run(2);
+    list.GetFriendsState();
+  }
+  EXPECT_EQ(heading.text, "FRIENDS (1/2)");
+  seeker.scene.Find("Friend 2")->Get<ObjFriende>().DeleteFriend();
+  EXPECT_FALSE(seeker.prefs.Has(keys::FriendNumber(2)));
+  seeker.scene.Find("Friend 1")->Get<ObjFriende>().JoinRoomFriend();
+  rig.Await(
+      "the friend's room", [&] { return host.Get<Network>().Players().size() == 3; }, 10);
+  EXPECT_EQ(seeker.scene.Index(), scenes::kIslandLush);
+}
+
+}  // namespace
+}  // namespace zd
