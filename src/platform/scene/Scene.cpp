@@ -103,13 +103,14 @@ void Scene::StartNew() {
 
 void Scene::RunStep(Component::Step step) {
   constexpr void (Component::*kCallbacks[])() = {&Component::FixedUpdate, &Component::Update, &Component::LateUpdate};
+  const auto callback = kCallbacks[step];  // Under UBSan, g++ 12 miscompiles a call straight through the table.
   std::vector<Component*>& components = steps_[step].components;
   if (std::exchange(steps_[step].hasGaps, false)) {
     std::erase(components, nullptr);
     for (std::size_t i = 0; i < components.size(); ++i) components[i]->stepSlots_[step] = static_cast<std::int32_t>(i);
   }
   for (std::size_t i = 0, count = components.size(); i < count; ++i) {
-    if (components[i]) (components[i]->*kCallbacks[step])();
+    if (components[i]) (components[i]->*callback)();
   }
 }
 
