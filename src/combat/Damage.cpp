@@ -1,5 +1,6 @@
 #include "combat/Damage.h"
 
+#include "combat/HealthScale.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/text/Arabic.h"
@@ -51,7 +52,7 @@ void Damage::RpgOrGrendleDamage(float amount, float direction) {
 }
 
 void Damage::Lose(float amount) {
-  avatar.Health -= amount;
+  avatar.Health = HealthAfterHit(avatar.Health, amount);
   if (avatar.IsMine()) ShowHealth();
 }
 

@@ -16,4 +16,11 @@ inline float HitDirection(Vec3 attacker, const Object& victim) {
   return WrapAngle(SignedAngle(attacker - victim.Position(), victim.Forward(), kUp));
 }
 
+/// What is left after a hit whose amount another client chose. No hit heals, and no number of them makes the result too
+/// large to stream.
+inline float HealthAfterHit(float health, float amount) {
+  constexpr float kLowest = -1000;
+  return std::max(health - std::max(amount, 0.0f), kLowest);
+}
+
 }  // namespace zd

@@ -49,7 +49,7 @@ void PlayerSettingScriptNow::Awake() {
   Self().KeepAcrossLoads();
   View().Stream(*this, [this](StateStream& stream) { stream.Sync(Health); });
   damage.Listen();
-  revive.Listen();
+  if (!IsHuntersMode) revive.Listen();  // That mode has no knock-downs, and no dial for a revive.
   throwing.Listen();
   building.Listen();
   if (!isMine_) return;

@@ -42,7 +42,9 @@ void Reader::Get(float& value) {
   std::uint32_t bits = 0;
   for (const std::uint32_t byte : Take(sizeof bits)) bits = bits >> 8 | byte << 24;
   value = std::bit_cast<float>(bits);
-  Require(std::isfinite(value));
+  // Far beyond anything in a game, and small enough that sums and products stay finite and that it rounds to an int.
+  constexpr float kLargest = 1e9f;
+  Require(std::abs(value) <= kLargest);
 }
 
 void Reader::Get(std::string& text) {

@@ -40,7 +40,7 @@ TEST(Fuzz, DamagedCallsAndSnapshotsBringNoUnsoundValueIntoTheGame) {
   ASSERT_FALSE(state.empty());
 
   Mutator mutator;
-  const Bytes arguments = *kEverything.Encode(true, 5, 2e38f, "سلام", {1, 3e38f, 3}, Euler(1, 2, 3));
+  const Bytes arguments = *kEverything.Encode(true, 5, 1e9f, "سلام", {1, -1e9f, 3}, Euler(1, 2, 3));
   const Probe& copy = *FindProbe(victim, kView);
   for (int run = 0; run < Mutator::Runs(); ++run) {
     send(wire::Invoke{0, kBoardView, To::All, "Everything", mutator.Mutate(arguments)});

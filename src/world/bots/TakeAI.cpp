@@ -137,7 +137,7 @@ void TakeAI::ShowWeapon() {
 }
 
 void TakeAI::Hurt(float amount) {
-  Health -= amount;
+  Health = HealthAfterHit(Health, amount);
   animator->SetBool("TakeHit", true);
 }
 
