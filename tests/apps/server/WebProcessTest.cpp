@@ -46,10 +46,18 @@ TEST(WebProcess, ServesScriptsAndTheExpansionFileAndKeepsWritesThroughAKill) {
   EXPECT_TRUE(Expansion::Read(data.Path() / "main.obb"));
 
   Fetch(base + "/gamedata/writenewplayer.php?name=%22A%20%26b%22&gender=%22Male%22");
+  Fetch(base + "/gamedata/writenewplayer.php?name=%22Pal%22&gender=%22Male%22");
+  const std::string id = Fetch(base + "/FriendSystem/GetId.php?id=A%20%26b")->Text();
+  const std::string palsId = Fetch(base + "/FriendSystem/GetId.php?id=Pal")->Text();
+  Fetch(base + "/FriendSystem/SendRequest.php?to=Pal&from=" + id);
+  Fetch(base + "/FriendSystem/AcceptRequest.php?from=A%20%26b&to=" + palsId);
   server.Stop(SIGKILL);
   EXPECT_NE(Fetch(base + check)->Error(), "");
   ServerProcess again(arguments);
-  EXPECT_EQ(Fetch(ReadWebAddress(again, "http") + check)->Text(), "taken");
+  const std::string baseAgain = ReadWebAddress(again, "http");
+  EXPECT_EQ(Fetch(baseAgain + check)->Text(), "taken");
+  EXPECT_NE(Fetch(baseAgain + "/FriendSystem/GetFriends.php?id=" + id)->Text().find("Pal"), std::string::npos);
+  EXPECT_NE(Fetch(baseAgain + "/FriendSystem/GetFriends.php?id=" + palsId)->Text().find("A &b"), std::string::npos);
   EXPECT_EQ(again.Stop(SIGTERM), 0);
 }
 
