@@ -56,4 +56,20 @@ void PressStart(Rig& rig, ScriptedPlayer& player, std::string_view mode) {
   Press(rig, player, mode);
 }
 
+void HeadHome(ScriptedPlayer& player) {
+  for (const char* control :
+       {"LobbyButton", "Buttonilobby", "LeaveMatch", "IWantGoLobby", "SettingButton", "SettingButtonn"}) {
+    if (player.CanPress(control)) return player.Tap(control);
+  }
+}
+
+void GoHome(Rig& rig, ScriptedPlayer& player) {
+  for (const double deadline = rig.Now() + kPatienceSeconds; player.client.scene.Index() != scenes::kLobby;
+       rig.Run(1)) {
+    // When the time is up, the tap says what the screen shows instead.
+    rig.Now() < deadline ? HeadHome(player) : player.Tap("a way home");
+  }
+  AwaitHome(rig, player);
+}
+
 }  // namespace zd

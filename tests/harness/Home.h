@@ -19,4 +19,9 @@ void AwaitText(Rig& rig, const ScriptedPlayer& player, std::string_view text);
 /// Presses START and a mode's card: "BattleRoyale" or "VorezodUred".
 void PressStart(Rig& rig, ScriptedPlayer& player, std::string_view mode = "BattleRoyale");
 
+/// Taps the next control on the way out of a match, by its results or else by its menu, if there is one.
+void HeadHome(ScriptedPlayer& player);
+/// Does so until the player is on the home screen.
+void GoHome(Rig& rig, ScriptedPlayer& player);
+
 }  // namespace zd

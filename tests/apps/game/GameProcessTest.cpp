@@ -83,8 +83,9 @@ TEST(GameProcess, GoesFromAnEmptyFolderIntoAMatchByMouseAndKeysAndKeepsTheProfil
 
   const TemporaryFolder data;
   ChildProcess game(GAME_PROGRAM, {"--data", data.Path().c_str(), "--size", size.c_str()});
-  const std::string name = RepeatUntilFound(
-      {clicks["Nickname"], "key --repeat 8 BackSpace", "type Newcomer", clicks["SIGN UP"]}, data.Path(), "SELECT name FROM accounts");
+  const std::string name =
+      RepeatUntilFound({clicks["Nickname"], "key --repeat 8 BackSpace", "type Newcomer", clicks["SIGN UP"]},
+                       data.Path(), "SELECT name FROM accounts");
   ASSERT_NE(name, "") << "Nobody signed up";
   // Only an avatar that stands in a match reports a room.
   const std::string room = RepeatUntilFound({clicks["Start"], clicks["BattleRoyale"]}, data.Path(),

@@ -1,6 +1,7 @@
+#include "harness/Party.h"
+
 #include "common/Keys.h"
 #include "content/scenes/GameCatalog.h"
-#include "harness/Home.h"
 #include "platform/text/Arabic.h"
 #include "platform/text/Markup.h"
 #include "player/CenterPlayersInMatchScript.h"
@@ -34,40 +35,6 @@ void FromChat(Rig& rig, ScriptedPlayer& player, std::string_view line, const cha
   Press(rig, player, "Close");
 }
 
-void AddByName(Rig& rig, ScriptedPlayer& player, const char* name) {
-  for (const char* control : {"OpenFriends", "AddByName", "FriendName"}) Press(rig, player, control);
-  player.Type(name);
-  Press(rig, player, "AddFriendByN");
-  rig.Await(
-      "the request to go out", [&] { return !player.client.scene.Find("AddFriendByName"); }, 10);
-  Press(rig, player, "Close");
-}
-
-/// A list is made afresh at each poll, which may take a row from under the finger.
-void PressRow(Rig& rig, ScriptedPlayer& player, const char* button, const std::function<bool()>& tookEffect) {
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    Press(rig, player, button);
-    if (rig.RunUntil(tookEffect, 10)) return;
-  }
-  rig.Require(false, fmt::format("{} to take effect", button));
-}
-
-void Admit(Rig& rig, ScriptedPlayer& leader, ScriptedPlayer& member) {
-  Press(rig, leader, "AcceptReq");
-  AwaitText(rig, member, "READY");
-}
-
-void AwaitPartySize(Rig& rig, const ScriptedPlayer& leader, int size) {
-  rig.Await(
-      fmt::format("a party of {}", size),
-      [&] {
-        return std::ranges::all_of(std::array{2, 3, 4}, [&](int slot) {
-          return leader.CanPress(fmt::format("TouchPlayer{}", slot)) == (slot <= size);
-        });
-      },
-      30);
-}
-
 void MakeFriends(const Playtest& playtest, Rig& rig, const std::vector<ScriptedPlayer*>& players) {
   ScriptedPlayer& ann = *players[0];
   Say(rig, ann, "Who Wants To Play?");
@@ -97,10 +64,7 @@ void MakeFriends(const Playtest& playtest, Rig& rig, const std::vector<ScriptedP
 
 void FillParty(const Playtest& playtest, Rig& rig, const std::vector<ScriptedPlayer*>& players) {
   ScriptedPlayer &ann = *players[0], &eve = *players[4];
-  Press(rig, *players[1], "OpenFriends");
-  PressRow(rig, *players[1], "ButtonJoin", [&] { return ann.CanPress("AcceptReq"); });
-  Press(rig, *players[1], "Close");
-  Admit(rig, ann, *players[1]);
+  JoinFriend(rig, ann, *players[1]);
   for (const int member : {2, 3}) {
     FromChat(rig, *players[member], "Ann:who", "JoinLobbyOb");
     Admit(rig, ann, *players[member]);
