@@ -4,11 +4,11 @@
 #include "common/Weapons.h"
 #include "common/WebRequest.h"
 #include "frontend/ads/AdsVexolInPlayer.h"
+#include "match/ManagGame.h"
+#include "match/ResultsSheet.h"
 #include "match/StateControlScript.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/Soundscape.h"
-#include "platform/text/Arabic.h"
-#include "platform/ui/Label.h"
 #include "player/AnPlayer.h"
 #include "player/CenterPlayersInMatchScript.h"
 #include "player/PlayerSettingScriptNow.h"
@@ -76,19 +76,17 @@ void Results::HideControls() {
 
 void Results::BeforeLeaveRoom(bool won, int rank) {
   BeforeEndOb->SetActive(true);
-  winorlose->text = won ? "ZANDRIFT !" : "BETTER LUCK NEXT TIME!";
-  namePlayer->text = DisplayText(avatar.NameObject);
-  myRank->text = myRank2->text = fmt::format("#{}", rank);
-  nuKills->text = std::to_string(numberKiller);
-  myScore->text = std::to_string(myScoreeer);
+  WriteResult(*this, {won, avatar.NameObject, rank, numberKiller, myScoreeer});
   const auto* adverts = AdsVexolInPlayer::Of(avatar.GetScene());
   VideoAdButton->SetActive(adverts && adverts->IsVideoReady());
+  // A video that is late, or that was loaded without the interstitial, is offered by the manager.
+  ManagGame* manager = ManagGame::Instance(avatar.GetScene());
+  if (manager && !VideoAdButton->IsActiveSelf()) manager->OfferVideo();
   avatar.timers.Every(0, 1, "WaitToLobby", [this] { WaitToLobby(); });
 }
 
 void Results::WaitToLobby() {
-  CanPressLobby = counterWaitLobbyButton == 0;
-  LobbyText->text = CanPressLobby ? "Lobby" : fmt::format("Lobby({})", counterWaitLobbyButton--);
+  CanPressLobby = CountDownToLobby(*LobbyText, counterWaitLobbyButton);
   if (CanPressLobby) avatar.timers.Cancel("WaitToLobby");
 }
 
@@ -99,6 +97,7 @@ void Results::LobbyPreesPress() {
 
 void Results::VideoPreesPress() {
   if (auto* adverts = AdsVexolInPlayer::Of(avatar.GetScene())) adverts->ShowVideoAdNow();
+  VideoAdButton->SetActive(false);
 }
 
 void Results::Record(bool won, int points) {

@@ -9,6 +9,7 @@
 #include "harness/Match.h"
 #include "platform/ads/Ads.h"
 #include "platform/device/Device.h"
+#include "player/PlayerSettingScriptNow.h"
 
 namespace zd {
 namespace {
@@ -21,6 +22,18 @@ class Adverts : public testing::Test {
   void AwaitLobby() {
     rig.Await(
         "the lobby", [&] { return client.scene.Index() == scenes::kLobby; }, 2);
+  }
+  void WatchVideoAfterLosing(const char* button, const char* otherButton) {
+    rig.Run(11);
+    player.Avatar().Health = -1;
+    AwaitText(rig, player, "Lobby(4)");
+    EXPECT_FALSE(player.CanPress(otherButton));
+    const int coins = profile::Coins(client.prefs);
+    Press(rig, player, button);
+    rig.Run(8);
+    Press(rig, player, "CloseAdvert");
+    EXPECT_EQ(profile::Coins(client.prefs), coins + 50);
+    EXPECT_FALSE(player.Sees("+50"));
   }
 
   Rig rig{GameCatalog()};
@@ -53,6 +66,13 @@ TEST_F(Adverts, AVideoPaysOnceAndTheInterstitialLeadsToTheLobby) {
   client.Get<Device>().SetPaused(true);
   player.Tap("CloseAdvert");
   AwaitLobby();
+}
+
+TEST_F(Adverts, TheResultsOfferTheVideoOnce) { WatchVideoAfterLosing("VideoAdButton", "ButtonsFAd"); }
+
+TEST_F(Adverts, TheResultsOfferTheVideoThoughNoInterstitialLoads) {
+  client.prefs.Set(keys::ADbiniEsm, "");
+  WatchVideoAfterLosing("ButtonsFAd", "VideoAdButton");
 }
 
 TEST_F(Adverts, TenFailedLoadsEndTheTrying) {

@@ -5,6 +5,8 @@
 #include "harness/Home.h"
 #include "harness/Match.h"
 #include "harness/Royale.h"
+#include "match/ManagGame.h"
+#include "match/ResultsSheet.h"
 #include "match/zone/ManaBlue.h"
 #include "player/CenterPlayersInMatchScript.h"
 #include "player/PlayerSettingScriptNow.h"
@@ -133,6 +135,15 @@ TEST_F(MatchFlow, TheLastToDieHasWon) {
   player.Avatar().population.FaIntPlay = 0;
   AwaitText(rig, player, "ZANDRIFT !");
   EXPECT_EQ(player.client.prefs.Get(keys::PlayerWins), 1);
+}
+
+TEST_F(MatchFlow, TheManagersOwnPanelShowsAResultAndLeadsHome) {
+  ScriptedPlayer& player = *Gather(1)[0];
+  ManagGame::Instance(player.client.scene)->BeforeLeaveRoom({false, "Ann", 12, 3, 77});
+  AwaitText(rig, player, "Lobby(5)");
+  EXPECT_TRUE(player.Sees("#12") && player.Sees("77"));
+  Press(rig, player, "LeaveRoom");
+  AwaitHome(rig, player);
 }
 
 TEST_F(MatchFlow, PlayersWhoChooseAtOnceFillSquadsOfFour) {

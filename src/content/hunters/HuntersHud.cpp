@@ -1,6 +1,7 @@
 #include "content/hunters/HuntersScreens.h"
 #include "content/screens/Kit.h"
 #include "content/sounds/Sounds.h"
+#include "match/hunters/ForExitorPlayAgain.h"
 #include "platform/render/Light.h"
 #include "platform/ui/FreesPointer.h"
 #include "player/PlayerSettingScriptNow.h"
@@ -33,6 +34,12 @@ void AddRoundState(HuntersRounds& rounds, Object& layer) {
   rounds.TicketTime5Sec = SoundOf(Sfx::Ticking);
 }
 
+Object& AddVideoButton(Object& buttons, const char* name, Button::Action click) {
+  Button& button =
+      kit::IconTextButton(buttons, name, Centered({160, 68}), Icon::Play, "+50", std::move(click), theme::kGold);
+  return button.Self().SetActive(false);
+}
+
 void AddResults(HuntersEnd& end, Object& layer) {
   Object& panel = kit::Panel(layer, "BeforeLobby2Ob", Centered({620, 200}, {0, -120})).SetActive(false);
   panel.Add<FreesPointer>();
@@ -45,10 +52,10 @@ void AddResults(HuntersEnd& end, Object& layer) {
       buttons, "Buttonilobby", Centered({170, 68}), "Lobby", [&end] { end.GoLobby2Button(); }, theme::kSlate);
   kit::TextButton(
       buttons, "PlayAgain", Centered({230, 68}), "Play again", [&end] { end.GoPlayAgain2Button(); }, theme::kGreen);
-  end.VideoButtonForHunterMode = kit::IconTextButton(
-                                     buttons, "VideoButtonForHunterMode", Centered({160, 68}), Icon::Play, "+50",
-                                     [&end] { end.GoVideoShow2Button(); }, theme::kGold)
-                                     .Self();
+  end.VideoButtonForHunterMode =
+      AddVideoButton(buttons, "VideoButtonForHunterMode", [&end] { end.GoVideoShow2Button(); });
+  if (auto* exit = layer.GetScene().FindFirst<ForExitorPlayAgain>())
+    exit->ButtonsFAd = AddVideoButton(buttons, "ButtonsFAd", kit::Invoke(*exit, &ForExitorPlayAgain::ShowAd));
 }
 
 }  // namespace

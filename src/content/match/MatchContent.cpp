@@ -28,7 +28,7 @@ namespace zd {
 namespace {
 
 /// The order of canvases, among those of the avatar's interface.
-enum Order { kNotices = 2, kBigMap = 10, kResults = 15 };
+enum Order { kNotices = 2, kBigMap = 10 };
 
 void BuildFeedRow(Object& row) {
   row.Add<AnchoredRect>(Around(anchor::kBottomLeft, Vec2(0), {308, 30}));
@@ -123,7 +123,7 @@ void AddBattleRoyaleHud(PlayerSettingScriptNow& avatar, Object& root) {
   hud.MiniMap->AddChild("Pin").Add<ChartPin>(IconTexture(Icon::Pointer), theme::kGold, 24.0f);
   AddJumpButton(avatar, kit::Layer(root, "Aboard", kNotices));
   AddSquadDisplay(avatar);
-  AddResultsPanel(avatar, kit::Layer(root, "Results", kResults));
+  AddResultsPanel(avatar, kit::Layer(root, "Results", kResultsOrder));
 }
 
 Object& AddChart(Object& parent, std::string name, const Placement& where) {

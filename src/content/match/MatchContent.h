@@ -7,12 +7,18 @@
 
 namespace zd {
 
+/// The order of the canvas of a results panel.
+inline constexpr int kResultsOrder = 15;
+
+class ManagGame;
 class PlayerSettingScriptNow;
 
 /// Puts the rules of a battle royale in charge of an island, and adds all that they work with.
 void AddBattleRoyale(Scene& scene, const IslandObjects& island);
 /// Gives the main camera what it needs to watch other players.
 void AddSpectating(Object& camera);
+/// Gives the manager of either mode its own results panel.
+void AddManagersResults(ManagGame& manager);
 /// The sections of the owner's interface that belong to a battle royale.
 void AddBattleRoyaleHud(PlayerSettingScriptNow& avatar, Object& root);
 

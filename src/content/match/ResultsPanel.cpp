@@ -1,11 +1,14 @@
 #include "content/match/MatchContent.h"
 #include "content/screens/Kit.h"
 #include "content/sounds/Sounds.h"
+#include "match/ManagGame.h"
 #include "platform/ui/FreesPointer.h"
 #include "player/PlayerSettingScriptNow.h"
 
 namespace zd {
 namespace {
+
+constexpr Placement kSideChoice = Centered({372, 56});
 
 Label& AddFigure(Object& row, Icon icon, const char* title) {
   Object& card = kit::Plate(row, title, Centered({116, 120}), theme::kCard).Self();
@@ -14,16 +17,12 @@ Label& AddFigure(Object& row, Icon icon, const char* title) {
   return kit::Text(card, "Value", BottomStrip(32, 40, 6), "", {32});
 }
 
-}  // namespace
-
-void AddResultsPanel(PlayerSettingScriptNow& avatar, Object& layer) {
-  Results& results = avatar.results;
+/// A hidden panel with the texts that `results` fills.
+template <class Panel>
+Object& AddSheet(Panel& results, Object& layer, const char* name) {
   // At the side, so that the dance or the watched player stays in view.
-  Object& panel = kit::Panel(layer, "BeforeEndOb", At(anchor::kRight, {-28, -62}, {420, 520}));
+  Object& panel = kit::Panel(layer, name, At(anchor::kRight, {-28, -62}, {420, 520}));
   panel.Add<FreesPointer>();
-  results.BeforeEndOb = panel.SetActive(false);
-  results.fanfare = SoundOf(Sfx::Fanfare);
-
   results.winorlose = kit::Text(panel, "winorlose", TopStrip(18, 56, 22), "", {44, theme::kGold});
   results.myRank2 = kit::Text(panel, "myRank2", TopStrip(76, 90), "", theme::Outlined(76));
   results.namePlayer = kit::Text(panel, "namePlayer", TopStrip(168, 36, 24), "", {26, theme::kMist});
@@ -32,17 +31,50 @@ void AddResultsPanel(PlayerSettingScriptNow& avatar, Object& layer) {
   results.myRank = AddFigure(figures, Icon::Trophy, "RANK");
   results.nuKills = AddFigure(figures, Icon::Skull, "KILLS");
   results.myScore = AddFigure(figures, Icon::Coin, "SCORE");
+  return panel.SetActive(false);
+}
 
-  Object& buttons = kit::Column(panel, "Buttons", BottomStrip(20, 144), 12, 0.5f);
-  results.VideoAdButton = kit::IconTextButton(
-                              buttons, "VideoAdButton", Centered({372, 56}), Icon::Play, "+50 coins",
-                              [&results] { results.VideoPreesPress(); }, theme::kGreen)
-                              .Self()
-                              .SetActive(false);
-  Button& lobby =
-      kit::TextButton(buttons, "LobbyButton", Centered({372, 72}), "Lobby", [&results] { results.LobbyPreesPress(); });
+Object& AddButtonColumn(Object& panel) { return kit::Column(panel, "Buttons", BottomStrip(20, 144), 12, 0.5f); }
+
+Object& AddVideoButton(Object& buttons, const char* name, Button::Action click) {
+  return kit::IconTextButton(buttons, name, kSideChoice, Icon::Play, "+50 coins", std::move(click), theme::kGreen)
+      .Self()
+      .SetActive(false);
+}
+
+/// Returns its caption.
+Label* AddLobbyButton(Object& buttons, const char* name, Button::Action click) {
+  Button& lobby = kit::TextButton(buttons, name, Centered({372, 72}), "Lobby", std::move(click));
   lobby.key = InputKey::Return;
-  results.LobbyText = lobby.Self().FindInChildren<Label>();
+  return lobby.Self().FindInChildren<Label>();
+}
+
+}  // namespace
+
+void AddResultsPanel(PlayerSettingScriptNow& avatar, Object& layer) {
+  Results& results = avatar.results;
+  results.BeforeEndOb = AddSheet(results, layer, "BeforeEndOb");
+  results.fanfare = SoundOf(Sfx::Fanfare);
+  Object& buttons = AddButtonColumn(*results.BeforeEndOb);
+  results.VideoAdButton = AddVideoButton(buttons, "VideoAdButton", [&results] { results.VideoPreesPress(); });
+  if (ManagGame* manager = ManagGame::Instance(avatar.GetScene()))
+    manager->ButtonsFAd = AddVideoButton(buttons, "ButtonsFAd", kit::Invoke(*manager, &ManagGame::ShowVedioAdNoow));
+  results.LobbyText = AddLobbyButton(buttons, "LobbyButton", [&results] { results.LobbyPreesPress(); });
+}
+
+void AddManagersResults(ManagGame& manager) {
+  Object& layer = kit::Layer(manager.Self(), "Results", kResultsOrder);
+  manager.textbeforeclose = AddSheet(manager, layer, "textbeforeclose");
+  Object& buttons = AddButtonColumn(*manager.textbeforeclose);
+  manager.SpecButton = kit::IconTextButton(buttons, "SpecButton", kSideChoice, Icon::Eye, "Spectate",
+                                           kit::Invoke(manager, &ManagGame::Spectoor))
+                           .Self();
+  manager.LobbyText = AddLobbyButton(buttons, "LeaveRoom", kit::Invoke(manager, &ManagGame::LeaveRoomInGame));
+  manager.EndButtonsForHuntersMode =
+      kit::TextButton(layer, "EndButtonsForHuntersMode", At(anchor::kBottom, {0, 60}, {230, 68}), "Play again",
+                      kit::Invoke(manager, &ManagGame::PlayAgain), theme::kGreen)
+          .Self()
+          .SetActive(false);
 }
 
 }  // namespace zd

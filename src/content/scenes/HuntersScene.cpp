@@ -6,6 +6,7 @@
 #include "content/scenes/MatchScene.h"
 #include "content/screens/Backdrops.h"
 #include "content/screens/Kit.h"
+#include "match/ManagGame.h"
 #include "match/hunters/ForExitorPlayAgain.h"
 #include "match/scenery/LightManager.h"
 #include "platform/render/Environment.h"
@@ -46,7 +47,10 @@ void BuildHuntersScene(Scene& scene) {
   match.camera.SetPosition({-24, 24, -44}).LookAt({14, 0, 20});
   AddPreMatchPanel(scene);
   AddRoundBanners(scene);
-  scene.Create("ForExitOrPlayAgain").Add<ForExitorPlayAgain>().LoadingPlatAgainOb = AddPlayAgainCover(scene);
+  auto& exit = scene.Create("ForExitOrPlayAgain").Add<ForExitorPlayAgain>();
+  exit.LoadingPlatAgainOb = match.manager.LoadingPlatAgainOb = AddPlayAgainCover(scene);
+  exit.VideoAdOb = match.manager.VideoAdOb;
+  match.manager.DiretcLight1 = lights.FindChild("Moon");
 }
 
 }  // namespace zd

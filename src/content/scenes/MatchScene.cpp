@@ -20,13 +20,14 @@
 namespace zd {
 namespace {
 
-void AddAdverts(Scene& scene) {
+VideoAdsScript& AddAdverts(Scene& scene) {
   Object& adverts = scene.Create("AdsObject");
   adverts.Add<AdsVexolInPlayer>();
   adverts.Add<adsVexolVideo>();
   auto& video = scene.Create("VideoAds").Add<VideoAdsScript>();
   if (AdvertsAreOn(scene.GetClient()))
     video.timers.After(10, "StartGetVideosAda", [&video] { video.StartGetVideosAda(); });
+  return video;
 }
 
 }  // namespace
@@ -47,10 +48,11 @@ MatchScene BuildMatchScene(Scene& scene, std::string avatarTemplate, bool hunter
   auto& manager = scene.Create("ManagGame").SetActive(false).Add<ManagGame>();
   manager.avatarTemplate = std::move(avatarTemplate);
   manager.IsHuntersMode = huntersMode;
+  AddManagersResults(manager);
   auto& launcher = scene.Create("Launcher").Add<Launcher>();
   launcher.gamemanag = manager.Self();
   launcher.MustDeleteWhenJoinRoom = {AddWaitingScreen(scene, huntersMode ? kit::kNightBackdrop : kit::kDayBackdrop)};
-  AddAdverts(scene);
+  manager.VideoAdOb = AddAdverts(scene);
   return {camera, manager};
 }
 

@@ -1,8 +1,10 @@
 #include "content/screens/Translations.h"
 
 #include "frontend/screens/Translate_Script.h"
-#include "platform/scene/Object.h"
+#include "platform/device/Device.h"
+#include "platform/scene/Client.h"
 #include "platform/text/Arabic.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 
 namespace zd {
@@ -73,6 +75,25 @@ constexpr Phrase kPhrases[] = {
     {"COIN PACKS", "حزم العملات", "НАБОРЫ МОНЕТ", "PAQUETES", "PACKS DE PIÈCES", "MÜNZPAKETE"},
     {"Coming soon", "قريبا", "Скоро", "Próximamente", "Bientôt", "Demnächst"},
 
+    {"Friends", "الأصدقاء", "Друзья", "Amigos", "Amis", "Freunde"},
+    {"Requests", "الطلبات", "Заявки", "Solicitudes", "Demandes", "Anfragen"},
+    {"Add", "إضافة", "Добавить", "Añadir", "Ajouter", "Neu"},
+    {"ADD A FRIEND", "أضف صديقا", "ДОБАВИТЬ ДРУГА", "AÑADIR UN AMIGO", "AJOUTER UN AMI", "FREUND HINZUFÜGEN"},
+    {"Nickname", "الاسم المستعار", "Никнейм", "Apodo", "Pseudo", "Name"},
+    {"Send", "إرسال", "Отправить", "Enviar", "Envoyer", "Senden"},
+    {"Join", "انضم", "Войти", "Unirse", "Entrer", "Dazu"},
+    {"Add friend", "أضف صديقا", "В друзья", "Añadir amigo", "Ajouter en ami", "Hinzufügen"},
+    {"Join party", "انضم للفريق", "В группу", "Unirse", "Rejoindre", "Beitreten"},
+    {"Kick", "طرد", "Исключить", "Expulsar", "Exclure", "Rauswerfen"},
+    {"Unfriend", "إلغاء الصداقة", "Удалить", "Eliminar", "Retirer", "Entfernen"},
+    {"Block", "حظر", "Блокировать", "Bloquear", "Bloquer", "Blockieren"},
+    {"Leave party", "غادر الفريق", "Выйти", "Salir", "Quitter", "Verlassen"},
+    {"READY", "جاهز", "ГОТОВ", "LISTO", "PRÊT", "BEREIT"},
+    {"In Match", "في مباراة", "В матче", "En partida", "En partie", "Im Spiel"},
+    {"TOP 5", "أفضل خمسة", "ТОП 5", "TOP 5", "TOP 5", "TOP 5"},
+    {"CHAT", "الدردشة", "ЧАТ", "CHAT", "DISCUSSION", "CHAT"},
+    {"Say something, or tap a line to meet its sender", "اكتب شيئا أو اضغط على سطر لتتعرف على كاتبه", "Напишите что-нибудь или нажмите на строку", "Escribe algo o toca una línea", "Écris un mot ou touche une ligne", "Schreib etwas oder tippe auf eine Zeile"},
+
     {"HOW TO PLAY", "كيف تلعب", "КАК ИГРАТЬ", "CÓMO JUGAR", "COMMENT JOUER", "SO WIRD GESPIELT"},
     {"GAME MODES", "أنماط اللعب", "РЕЖИМЫ", "MODOS", "MODES", "SPIELMODI"},
     {"CONTROLS", "التحكم", "УПРАВЛЕНИЕ", "CONTROLES", "COMMANDES", "STEUERUNG"},
@@ -91,16 +112,31 @@ constexpr Phrase kPhrases[] = {
 };
 // clang-format on
 
+const Phrase* FindPhrase(std::string_view english) {
+  const Phrase* phrase = std::ranges::find(kPhrases, english, &Phrase::english);
+  return phrase == std::end(kPhrases) ? nullptr : phrase;
+}
+
+Translate_Script::Translations TextsOf(const Phrase& phrase) {
+  return {ShapeArabic(phrase.arabic), phrase.russian, phrase.spanish, phrase.french, phrase.german};
+}
+
+void LocalizePlaceholder(InputField& field) {
+  const Language language = field.GetClient().Get<Device>().language;
+  const Phrase* phrase = FindPhrase(field.placeholder);
+  if (!phrase || language == Language::Other) return;
+  field.placeholder = TextsOf(*phrase)[static_cast<std::size_t>(language)];
+}
+
 }  // namespace
 
 void Localize(Object& root) {
   for (Object* child : root.Children()) Localize(*child);
+  if (auto* field = root.Find<InputField>()) LocalizePlaceholder(*field);
   const Label* label = root.Find<Label>();
-  if (!label) return;
-  const Phrase* phrase = std::ranges::find(kPhrases, label->text, &Phrase::english);
-  if (phrase == std::end(kPhrases)) return;
-  root.Add<Translate_Script>(Translate_Script::Translations{ShapeArabic(phrase->arabic), phrase->russian,
-                                                            phrase->spanish, phrase->french, phrase->german});
+  const Phrase* phrase = label ? FindPhrase(label->text) : nullptr;
+  if (!phrase) return;
+  root.Add<Translate_Script>(TextsOf(*phrase));
 }
 
 }  // namespace zd

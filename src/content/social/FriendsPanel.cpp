@@ -1,4 +1,5 @@
 #include "content/screens/Kit.h"
+#include "content/screens/Translations.h"
 #include "content/social/SocialScreens.h"
 #include "lobby/friends/AddFriendByName.h"
 #include "lobby/friends/FriendRows.h"
@@ -33,6 +34,7 @@ void BuildServiceFriendRow(Object& root) {
                   InputKey::None, theme::Raised(theme::kSlate));
   row.Tablee = PlayerPopup();
   row.cover = BusyCover(root);
+  Localize(root);
 }
 
 void BuildRequestRow(Object& root) {

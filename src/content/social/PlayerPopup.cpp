@@ -1,5 +1,6 @@
 #include "content/screens/Backdrops.h"
 #include "content/screens/Kit.h"
+#include "content/screens/Translations.h"
 #include "content/social/SocialScreens.h"
 #include "lobby/friends/TableScript.h"
 
@@ -36,6 +37,7 @@ void BuildPopup(Object& root) {
                                 .Self();
   }
   table.Cover = BusyCover(*dialog.body.Parent());
+  Localize(root);
 }
 
 }  // namespace

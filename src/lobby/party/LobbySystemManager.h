@@ -14,6 +14,7 @@ class WebReply;
 class LobbySystemManager final : public Component {
  public:
   void GoooRunLobbySystem();
+  void CheckamIInLobbyOrCreateOne() { StartRoutine(CheckWhereAmI()); }
   /// Asks for a party of the player's own, whatever he is in now.
   void CreateNewLobbyMaster() { StartRoutine(CreateNewLobbyMasterr()); }
   void ChangeCloth(int outfit);

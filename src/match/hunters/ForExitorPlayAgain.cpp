@@ -5,11 +5,8 @@
 namespace zd {
 
 void ForExitorPlayAgain::PlayAgain() {
-  IsPlayAgainHuntersMode = true;
+  ChooseToPlayAgain();
   if (ManagGame* manager = ManagGame::Instance(GetScene())) manager->IsPlayAgainHuntersMode = true;
-  LoadingPlatAgainOb->SetActive(true);
 }
-
-void ForExitorPlayAgain::OnLeftRoom() { GetClient().LoadScene(ManagGame::SceneAfterLeaving(IsPlayAgainHuntersMode)); }
 
 }  // namespace zd

@@ -1,23 +1,16 @@
 #pragma once
 
-#include "platform/net/NetworkComponent.h"
+#include "match/MatchExit.h"
 
 namespace zd {
 
 /// The way out of a Vorezod Ured room: home, or into another room. The match's manager asks for the same scene in the
 /// same frame, so it is loaded once.
-class ForExitorPlayAgain final : public NetworkComponent {
+class ForExitorPlayAgain final : public MatchExit {
  public:
   /// Makes the next leaving of the room lead into another one, and shows that something is happening.
   void PlayAgain();
-
-  void Awake() override { Net().Listen(*this); }
-  void OnLeftRoom() override;
-
-  Handle<Object> LoadingPlatAgainOb;
-
- private:
-  bool IsPlayAgainHuntersMode = false;
+  void ShowAd() { RunVideo(); }
 };
 
 }  // namespace zd

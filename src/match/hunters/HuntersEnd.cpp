@@ -36,6 +36,7 @@ void HuntersEnd::Before2Lobby(int coins, int kills) {
   avatar.timers.After(2, "ShowBefore2Lobby", [this] { BeforeLobby2Ob->SetActive(true); });
   const auto* adverts = avatar.GetScene().FindFirst<AdsVexolInPlayer>();
   VideoButtonForHunterMode->SetActive(adverts && adverts->IsVideoReady());
+  if (!VideoButtonForHunterMode->IsActiveSelf()) avatar.GetScene().FindFirst<ForExitorPlayAgain>()->OfferVideo();
 }
 
 void HuntersEnd::GoLobby2Button() {

@@ -6,9 +6,11 @@
 #include "match/scenery/LightManager.h"
 #include "platform/audio/Soundscape.h"
 #include "platform/math/Bounds.h"
+#include "platform/ui/Joystick.h"
 #include "platform/ui/Label.h"
 #include "player/AnPlayer.h"
 #include "player/CenterPlayersInMatchScript.h"
+#include "player/JoystickSett.h"
 #include "player/PlayerSettingScriptNow.h"
 #include "player/camera/CubeForCamera.h"
 
@@ -62,6 +64,7 @@ void HuntersRounds::Play(const SoundRef& sound) const { avatar.GetClient().Get<S
 
 void HuntersRounds::SetUp() {
   ShowHud(avatar.hud, false);
+  avatar.damage.ShowHealth();
   avatar.timers.Every(0, 1, "Every1SecForHuntersMode", [this] { Every1SecForHuntersMode(); });
   avatar.timers.Every(0, 3, "Every3SecForHuntersMode", [this] {
     if (!avatar.drop.StopSendYourClother) avatar.SendOutfit();
@@ -97,6 +100,7 @@ void HuntersRounds::BegenRound(int round) {
   Tell(avatar, &LightManager::TurnOn);
   TakePlace();
   OpenRound();
+  avatar.CenterAllPlayer->AddToFriendBlue(Team(), avatar.View().Id());
   avatar.timers.After(3, "GoR", [this] { GoDark(); });
 }
 
@@ -160,7 +164,11 @@ void HuntersRounds::StartCounter60Sec() {
 
 void HuntersRounds::ChangeState() {
   TakeRole(!IsSlasher);
+  // A player on the run keeps running.
+  Vec2& stick = avatar.Self().Get<JoystickSett>().MoveJoystick->value;
+  const Vec2 pushed = stick;
   avatar.ReleaseControls();
+  stick = pushed;
   avatar.SendLook(calls::FireEnd);
   if (!IsSlasher) avatar.timers.After(1, "ReapeatFireEnd", [this] { avatar.SendLook(calls::FireEnd); });
   ShowRole();
@@ -255,6 +263,7 @@ void HuntersRounds::GoOutWar() {
 
 void HuntersRounds::Recover() {
   avatar.Health = 1;
+  avatar.damage.ShowHealth();
   avatar.animator->ResetTrigger("Death");
 }
 
