@@ -44,7 +44,9 @@ void FriendsManager::CheckMyId() {
 Routine FriendsManager::GetMyId() {
   Client& client = GetClient();
   const WebReply reply = co_await WebRequest(client, web::kGetId).With("id", profile::AccountName(client.prefs)).Send();
-  if (reply.Failed() || reply.Says(web::kError)) co_return PollAgain(timers, 5, "CheckMyId", [this] { CheckMyId(); });
+  // The id is kept for good, so an empty reply or some gateway's web page must not pass for one.
+  const bool isId = !reply.Failed() && !reply.Says(web::kError) && !reply.Text().empty() && !reply.Says("<");
+  if (!isId) co_return PollAgain(timers, 5, "CheckMyId", [this] { CheckMyId(); });
   client.prefs.Set(keys::Myid, reply.Text());
   CheckMyId();
 }

@@ -7,6 +7,7 @@
 #include "common/WebReply.h"
 #include "content/scenes/GameCatalog.h"
 #include "harness/Hunt.h"
+#include "harness/Party.h"
 #include "harness/Royale.h"
 #include "playtest/Scenario.h"
 #include "world/breakable/DamageTree.h"
@@ -241,12 +242,27 @@ void AttackFromTheWeb(const Playtest& test) {
   for (Client* client : std::vector(rig.Clients())) AwaitHome(rig, PlayerOf(rig.Relaunch(*client)));
 }
 
+/// A hotel's network answers every request with its login page. Nothing of that may be kept for good.
+void AttackFromALoginPage(const Playtest& test) {
+  Rig rig(GameCatalog(), test.rigOptions);
+  ScriptedPlayer& guest = EnterLobby(rig, "Guest");
+  rig.Web().tamper = [](std::string_view, web::Response& response) { response.text = "<html>Please log in</html>"; };
+  rig.Run(20);
+  rig.Web().tamper = nullptr;
+  ScriptedPlayer& host = EnterLobby(rig, "Host");
+  rig.Run(10);
+  AddByName(rig, guest, "Host");
+  for (const char* control : {"OpenFriends", "ShowRequests", "ButtonAccept"}) Press(rig, host, control);
+  test.Stage(rig, "a friend request after the login page");
+}
+
 void PlayHostile(const Playtest& test) {
   for (const bool later : {false, true}) {
     AttackRoyale(test, later);
     AttackHunt(test, later);
   }
   AttackFromTheWeb(test);
+  AttackFromALoginPage(test);
 }
 
 const Scenario kHostile{"hostile", "A member sends every call with bad arguments, and the web server answers garbage",

@@ -19,6 +19,7 @@ class Journey {
       : test_(test), rig_(GameCatalog(), test.rigOptions), ann_(SignUp("Ann")), bea_(SignUp("Bea")) {}
 
   void FormParty() {
+    rig_.Run(6);  // The friends service starts a moment after the home screen.
     AddByName(rig_, bea_, "Ann");
     for (const char* control : {"OpenFriends", "ShowRequests"}) Press(rig_, ann_, control);
     PressRow(rig_, ann_, "ButtonAccept", [&] { return ann_.Sees("FRIENDS (1/1)"); });
