@@ -18,6 +18,11 @@ constexpr float kHuntersAimStart = 7, kHuntersAimLength = 50;
 constexpr float kAutomaticInterval = 0.15f, kFiveRoundInterval = 1, kTickInterval = 1;
 constexpr float kSmokeSeconds = 2;
 
+/// In Vorezod Ured only the two teams draw auto-fire, and not those who belong to neither.
+bool DrawsAutoFire(const std::string& tag, bool huntersMode) {
+  return huntersMode ? tag == tags::Squad(1) || tag == tags::Squad(2) : tags::IsInMatch(tag);
+}
+
 }  // namespace
 
 void Gunfire::AutoFireButton() {
@@ -36,7 +41,7 @@ void Gunfire::StepAutoAim() {
     return;
   const auto hit =
       avatar.IsHuntersMode ? avatar.LineOfSight(kHuntersAimLength, kHuntersAimStart) : avatar.LineOfSight(Range());
-  if (!hit || !tags::IsInMatch(hit->object->Tag()) || !avatar.hits.IsEnemy(*hit->object)) return;
+  if (!hit || !DrawsAutoFire(hit->object->Tag(), avatar.IsHuntersMode) || !avatar.hits.IsEnemy(*hit->object)) return;
   avatar.held.FireAxis = true;
   avatar.hud.MarkTarget(true);
 }

@@ -93,7 +93,7 @@ void PlayerSettingScriptNow::SetUpOwner() {
   SendOutfit();
   settings.SetUp();
   presence.SetUp();
-  timers.After(10, "StartLoadVexolbbb", [this] {
+  timers.After(10, "StartLoadVexolbbbb", [this] {
     if (auto* adverts = AdsVexolInPlayer::Of(GetScene())) adverts->StartGetAdBiniiii();
   });
   if (Object* cover = GetScene().Find("CanvasBackgroundsLoading")) cover->Destroy();

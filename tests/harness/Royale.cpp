@@ -1,6 +1,9 @@
 #include "harness/Royale.h"
 
+#include "combat/BotTarget.h"
+#include "combat/HealthScale.h"
 #include "common/Keys.h"
+#include "common/Tags.h"
 #include "harness/Home.h"
 #include "match/aeroplane/MoveAirPlaneScr.h"
 #include "match/zone/ManaBlue.h"
@@ -15,6 +18,19 @@ namespace {
 constexpr double kBeat = 0.5;
 /// Two deaths closer than this may be counted in either order.
 constexpr double kNewsSeconds = 4;
+/// A little beyond the distance from which a bot opens fire.
+constexpr float kBotReach = 140;
+/// From a bot's fatal wound, through its removal and the next count of the living, to the win; with time to spare.
+constexpr double kLongestWaitForAWin = 20;
+
+std::vector<BotTarget*> LivingBots(const Client& client) {
+  std::vector<BotTarget*> living;
+  for (const Object* object : client.scene.Tagged(tags::kBot)) {
+    auto& bot = object->Get<BotTarget>();
+    if (VitalityOf(bot.Health) != Vitality::Eliminated) living.push_back(&bot);
+  }
+  return living;
+}
 
 }  // namespace
 
@@ -28,6 +44,10 @@ Royale::Royale(Rig& rig, int count, const std::string& mode, std::uint64_t seed)
     player.client.prefs.Set(keys::PlayerCharacter, i * 5 % 35);
     entrants.push_back({.player = &player, .jumpsAt = i % 4 == 3 ? 0 : random_.Float(1200, 2200)});
   }
+}
+
+void Royale::CallBots() {
+  for (Entrant& entrant : entrants) entrant.player->client.prefs.Set(keys::TimeCreateBotFloat, 20);
 }
 
 void Royale::Enter() {
@@ -88,16 +108,43 @@ void Royale::Act(Entrant& entrant) {
   ScriptedPlayer& player = *entrant.player;
   if (!player.HasAvatar() || entrant.result) return;
   const PlayerSettingScriptNow& avatar = player.Avatar();
+  const int bots = player.client.scene.Tagged(tags::kBot).size(), botsBefore = std::exchange(entrant.bots, bots);
   if (avatar.results.BeforeEndOb->IsActive()) {
     player.Rest();
-    entrant.result = {rig_.Now(), player.Sees("ZANDRIFT !"), std::stoi(avatar.results.myRank->text.substr(1)),
-                      std::stoi(avatar.results.myScore->text), avatar.population.FaIntPlay};
+    entrant.result = {rig_.Now(),
+                      player.Sees("ZANDRIFT !"),
+                      std::stoi(avatar.results.myRank->text.substr(1)),
+                      std::stoi(avatar.results.myScore->text),
+                      avatar.population.FaIntPlay,
+                      std::min(bots, botsBefore),
+                      std::max(bots, botsBefore)};
   } else if (avatar.drop.IminPlane) {
     const float x = player.client.scene.FindFirst<MoveAirPlaneScr>()->Self().Position().x;
     if (x < entrant.jumpsAt) player.Tap("JumpButton");
   } else if (entrant.seeksZone && avatar.drop.StopSendYourClother && ZoneOf(player).YesActiveMap) {
     SeekZone(entrant);
+    BeatOffBots(entrant);
+    RequirePromptWin(entrant);
   }
+}
+
+// Stage direction: he needs no gun and no aim, and is healed while the fight lasts.
+void Royale::BeatOffBots(Entrant& entrant) {
+  PlayerSettingScriptNow& avatar = entrant.player->Avatar();
+  for (const BotTarget* bot : LivingBots(entrant.player->client)) {
+    const bool near = glm::distance(bot->Self().Position(), avatar.Self().Position()) <= kBotReach;
+    if (near || VitalityOf(bot->Health) == Vitality::KnockedDown) avatar.hits.Strike(bot->Self());
+    if (near) avatar.Health = 1;
+  }
+}
+
+void Royale::RequirePromptWin(Entrant& entrant) {
+  const auto isRival = [](const Entrant& other) { return !other.seeksZone && !other.result; };
+  if (entrant.player->Avatar().population.FaIntPlay > 0 || !LivingBots(entrant.player->client).empty() ||
+      std::ranges::any_of(entrants, isRival)) {
+    entrant.lastRivalAt = rig_.Now();
+  }
+  rig_.Require(rig_.Now() < entrant.lastRivalAt + kLongestWaitForAWin, "the win follows the death of the last rival");
 }
 
 void Royale::SeekZone(Entrant& entrant) {
@@ -133,10 +180,10 @@ void Royale::RequireFairResults() const {
         return &other != &entrant && (other.result->won || other.result->time > time);
       });
     };
-    const int best = result.won ? 1 : 1 + result.simulated + lastedTo(result.time + kNewsSeconds);
+    const int best = result.won ? 1 : 1 + result.simulated + result.fewestBots + lastedTo(result.time + kNewsSeconds);
     // A simulated player may have gone between the result and its reading.
-    const int worst = result.won ? 1 : 2 + result.simulated + lastedTo(result.time - kNewsSeconds);
-    const bool earned = !result.won || result.simulated == 0;
+    const int worst = result.won ? 1 : 2 + result.simulated + result.mostBots + lastedTo(result.time - kNewsSeconds);
+    const bool earned = !result.won || result.simulated + result.fewestBots == 0;
     rig_.Require(
         result.won == entrant.seeksZone && earned && result.rank >= best && result.rank <= worst,
         fmt::format("{}{} at {:.0f} s with rank {}, where {} to {} was due", entrant.player->Avatar().NameObject,

@@ -18,7 +18,8 @@ class Royale {
     double time;
     bool won;
     int rank, score;
-    int simulated;  ///< The players that his client was still making up.
+    int simulated;             ///< The players that his client was still making up.
+    int fewestBots, mostBots;  ///< Around that moment.
   };
   struct Entrant {
     ScriptedPlayer* player;
@@ -27,11 +28,15 @@ class Royale {
     std::optional<Result> result;
     Vec3 lastPosition{0};
     int detourBeats = 0;
+    int bots = 0;  ///< On his client, at the last beat.
+    double lastRivalAt = 0;
   };
 
   /// Brings `count` players to the lobby with "Solo" or "Squad" chosen. The server sends no bots.
   Royale(Rig& rig, int count, const std::string& mode, std::uint64_t seed);
 
+  /// Has the bots come after all. Seekers beat off those that come near; the others stand and take it.
+  void CallBots();
   /// Everyone presses START; runs until all are in one room. The first entrant is its master.
   void Enter();
   /// Plays on until the condition holds for every entrant, and fails the run when the time is up.
@@ -55,6 +60,8 @@ class Royale {
  private:
   void Act(Entrant& entrant);
   void SeekZone(Entrant& entrant);
+  void BeatOffBots(Entrant& entrant);
+  void RequirePromptWin(Entrant& entrant);
 
   Rig& rig_;
   Random random_;

@@ -7,7 +7,7 @@
 #include "content/models/Palette.h"
 #include "content/sounds/Sounds.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/render/LineRenderer.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "player/PlayerSettingScriptNow.h"
 
@@ -16,18 +16,24 @@ namespace {
 
 void AddGrenadeAim(Throwing& throwing, Object& root) {
   // By posture. Each is turned as the aim line is, so that a grenade follows the line.
-  constexpr Spot kHands[] = {{{0.2f, 3.2f, 1.4f}, 5.68f}, {{0.2f, 2.2f, 1.4f}, 6.2f}, {{0.2f, 0.9f, 1.4f}, -7.62f}};
+  constexpr Spot kHands[] = {{{1.4f, 3.2f, 1.4f}, 5.68f}, {{1.4f, 2.2f, 1.4f}, 6.2f}, {{1.4f, 0.9f, 1.4f}, -7.62f}};
   for (std::size_t i = 0; i < std::size(kHands); ++i) {
     throwing.GrandLoca[i] = root.AddChild("GrandLoca", kHands[i].position, kHands[i].Rotation());
   }
-  Object& line = root.AddChild("LineForGrendle").SetActive(false);
-  throwing.LineForGrendle = line.Add<Linegrandletarget>();
-  line.Add<LineRenderer>().color = Rgb(0xff5040, 0.8f);
-  line.Get<LineRenderer>().width = 0.12f;
-  constexpr float kLineDip = 29;  // The line's object looks this far below the camera.
-  auto& arc = line.Add<ScriptLineGrendl>();
+  Object& pivot = root.AddChild("LineForGrendle").SetActive(false);
+  throwing.LineForGrendle = pivot.Add<Linegrandletarget>();
+  // The pivot is before the chest and looks down; the line starts from the right hand, along the line of sight.
+  constexpr float kPivotDip = 29;
+  Object& line = pivot.AddChild("Arc", {1.2f, 0.8f, 0.15f}, Euler(-kPivotDip, 0, 0));
+  static const MaterialRef kOverTheArm = MakeMaterial({.color = Rgb(0xffe040, 0.85f),
+                                                       .shading = Material::Shading::Unlit,
+                                                       .blend = Material::Blend::Transparent,
+                                                       .showsThroughWalls = true});
+  line.Add<MeshRenderer>(nullptr, kOverTheArm).castsShadow = false;
+  auto& arc = line.Add<LineMesh>();
+  arc.meshWidth = 0.25f;
   arc.velocity = Throwing::kThrowSpeed;
-  arc.angle = kLineDip + Throwing::kThrowLift;
+  arc.angle = Throwing::kThrowLift;
   arc.resolution = 40;
 }
 

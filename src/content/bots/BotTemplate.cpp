@@ -3,6 +3,7 @@
 #include "common/Tags.h"
 #include "content/avatar/AvatarTemplate.h"
 #include "platform/navigation/NavAgent.h"
+#include "world/WorldLink.h"
 #include "world/bots/BotWaves.h"
 #include "world/bots/TakeAI.h"
 
@@ -11,6 +12,7 @@ namespace zd {
 Template BotTemplate() {
   return {BotWaves::PlayerNotReal, [](Object& root) {
             BuildFighter(root.SetTag(tags::kBot));
+            root.Get<WorldLink>().BoomWood = nullptr;  // What a bot breaks makes no sound.
             root.Add<NavAgent>();
             root.Add<TakeAI>().PointFire = root.AddChild("PointFire", {0, 3.2f, 1.2f});
           }};

@@ -1,6 +1,5 @@
 #include "content/island/Crowd.h"
 
-#include "common/Tags.h"
 #include "content/figure/Character.h"
 #include "content/island/IslandLayout.h"
 #include "platform/navigation/NavAgent.h"
@@ -44,11 +43,12 @@ void AddCrowd(Scene& scene) {
   auto& spawner = area.Add<SwPlayer>();
   spawner.poingCheker = area.AddChild("poingCheker", Vec3(0), Euler(90, 0, 0));
   spawner.playerObject = {"Bystander", BuildBystander};
-  spawner.WherePickplayer = scene.Create("FaPla").SetTag(tags::kWaitingScenery);
 
-  Object& wanderers = scene.Create("CharFakeFake", middle);
+  // The match removes the whole crowd by this name.
+  Object& crowd = scene.Create("CharFakeFake", middle);
+  spawner.WherePickplayer = crowd;
   for (int i = 0; i < kWanderers; ++i) {
-    Object& figure = AddFigure(wanderers).SetLocalPosition(kRight * (i * 60.0f - 30));
+    Object& figure = AddFigure(crowd).SetLocalPosition(kRight * (i * 60.0f - 30));
     figure.Add<NavAgent>().angularSpeed = 60;
     figure.Add<AnimationbeforestartAI>().center = figure.Position();
   }

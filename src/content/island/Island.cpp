@@ -73,6 +73,7 @@ void AddHamletsAndWoods(Scene& scene) {
   }
   for (std::size_t i = 0; i < layout.houses.size(); ++i) island::AddHouse(scene, static_cast<int>(i), furniture[i]);
   for (const IslandLayout::Door& door : layout.doors) island::AddDoor(scene, door);
+  for (const IslandLayout::Hamlet& hamlet : layout.hamlets) island::AddStreetBeds(scene, hamlet);
   for (const IslandLayout::ZipLine& line : layout.zipLines) island::AddZipLine(scene, line);
   scene.Create("RoamingPoint", layout.hamlets[kRoamingHamlet].spot.position).SetTag("Target5Sec");
 }

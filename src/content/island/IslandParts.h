@@ -11,6 +11,7 @@ namespace zd::island {
 Object& AddBreakable(Scene& scene, const IslandLayout::Breakable& plan, std::size_t number);
 void AddHouse(Scene& scene, int house, const std::vector<Handle<Object>>& furniture);
 void AddDoor(Scene& scene, const IslandLayout::Door& plan);
+void AddStreetBeds(Scene& scene, const IslandLayout::Hamlet& hamlet);
 void AddPartsTable(Scene& scene);
 void AddZipLine(Scene& scene, const IslandLayout::ZipLine& plan);
 void AddWaitingArea(Scene& scene, IslandTier tier);

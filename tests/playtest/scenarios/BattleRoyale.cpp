@@ -34,6 +34,7 @@ void PlayDrop(const Playtest& test, Rig& rig, Royale& match) {
       "gliding", [&] { return drop.ImInGlider; }, 6);
   until(
       "landed", [&] { return drop.StopSendYourClother; }, 2);
+  rig.Require(!first.client.scene.Find("Bystander(Clone)"), "the waiting area's crowd is gone");
   until(
       "zone warning", [&] { return first.Sees("RESTRICTING"); }, 1);
 }
@@ -48,8 +49,8 @@ void RequireRecords(Rig& rig, const Entrant& entrant) {
               "the match is counted once");
   rig.Require(result.won ? points >= 200 && result.score >= 120 : points >= 100 && result.score < 90,
               "score and points suit the result");
-  const std::string record =
-      fmt::format("name=%22{}%22&gender=%22Male%22&points={}&killed=0&matchcounts=3&", profile::Name(prefs), points);
+  const std::string record = fmt::format("name=%22{}%22&gender=%22Male%22&points={}&killed={}&matchcounts=3&",
+                                         profile::Name(prefs), points, entrant.player->Avatar().results.numberKiller);
   rig.Require(rig.Web().TimesAsked(record) == 1, "the server is told the totals once");
 }
 
@@ -65,6 +66,7 @@ void PlayBattleRoyale(const Playtest& test) {
   Royale match(rig, test.clients, "Solo", test.rigOptions.seed);
   match.entrants[0].seeksZone = true;
   ScriptedPlayer& first = *match.entrants[0].player;
+  match.CallBots();
   match.Enter();
   PlayDrop(test, rig, match);
   match.PlayUntilLanded();
@@ -82,6 +84,7 @@ void PlayBattleRoyale(const Playtest& test) {
   match.Play(4);
   test.Stage(rig, "results");
   match.RequireFairResults();
+  rig.Require(first.Avatar().results.numberKiller > 0, "the winner has killed bots on his way");
   for (const Entrant& entrant : match.entrants) RequireRecords(rig, entrant);
   RequireLeaderboard(rig, match);
 
@@ -94,8 +97,8 @@ void PlayBattleRoyale(const Playtest& test) {
   test.Stage(rig, "second match");
 }
 
-const Scenario kBattleRoyale{"battle-royale", "A whole solo match through the real zone, and the start of a second", 4,
-                             PlayBattleRoyale};
+const Scenario kBattleRoyale{
+    "battle-royale", "A whole solo match with bots and the real zone, and the start of a second", 4, PlayBattleRoyale};
 
 }  // namespace
 

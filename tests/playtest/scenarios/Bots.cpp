@@ -1,4 +1,3 @@
-#include "common/Keys.h"
 #include "content/island/IslandLayout.h"
 #include "content/scenes/GameCatalog.h"
 #include "harness/Home.h"
@@ -90,7 +89,7 @@ void PlayBots(const Playtest& playtest) {
   Royale match(rig, 4, "Solo", playtest.rigOptions.seed);
   std::vector<ScriptedPlayer*> players;
   for (Royale::Entrant& entrant : match.entrants) players.push_back(entrant.player);
-  for (ScriptedPlayer* player : players) player->client.prefs.Set(keys::TimeCreateBotFloat, 20);
+  match.CallBots();
   match.Enter();
   players[0]->Place({1925, -15, 770}, Vec3{1925, -15, 700});
   match.Play(18);
