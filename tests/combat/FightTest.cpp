@@ -118,7 +118,7 @@ TEST_F(SquadFight, InVorezodUredAFriendIsNamedAndAFoeDiesWithoutAKnockDown) {
   Press(rig, me, "Firejoystick2");
   EXPECT_TRUE(me.Sees("FRIEND!"));
 
-  me.CopyOf(other)->Self().SetTag(tags::Squad(6));
+  me.CopyOf(other)->Self().SetTag(tags::Squad(avatar.Self().Tag() == tags::Squad(1) ? 2 : 1));
   EXPECT_TRUE(rig.RunUntil([&] { return other.Sees("ELIMINATED BY Player1"); }, 5));
   EXPECT_NEAR(other.Avatar().Health, -0.2f, 0.01f);
 }
