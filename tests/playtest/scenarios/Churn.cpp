@@ -107,7 +107,7 @@ class Churn {
     if (player.Avatar().IsHuntersMode) Hunt(player);
   }
 
-  /// A round has no time limit, so somebody has to win it: a hunter hits an opponent, wherever he is.
+  /// Stage direction, since a round has no time limit: a hunter hits an opponent, wherever he is.
   void Hunt(ScriptedPlayer& hunter) {
     const PlayerSettingScriptNow& avatar = hunter.Avatar();
     if (!avatar.huntersRounds.IsSlasher) return;

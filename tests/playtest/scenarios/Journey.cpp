@@ -37,7 +37,7 @@ class Journey {
     AwaitBoth("the aeroplane", 90, [](ScriptedPlayer& player) { return player.CanPress("JumpButton"); });
     test_.Stage(rig_, "aboard");
     AwaitBoth("the ground", 120, [](ScriptedPlayer& player) { return player.Avatar().drop.StopSendYourClother; });
-    // In the middle of the zone they last until the bots come.
+    // Stage direction: in the middle of the zone they last until the bots come.
     for (ScriptedPlayer* player : {&ann_, &bea_}) player->Place(Vec3(1640, 70, player == &ann_ ? 300 : 310));
     AwaitBoth("a bot", 120, [](ScriptedPlayer& player) { return player.client.scene.FindWithTag(tags::kBot); });
     test_.Stage(rig_, "bots");
@@ -54,7 +54,7 @@ class Journey {
 
   void Shop() {
     const int earned = Coins(ann_);
-    profile::AddCoins(ann_.client.prefs, kSkinPrice);  // One match does not pay for an outfit.
+    profile::AddCoins(ann_.client.prefs, kSkinPrice);  // Stage direction: one match does not pay for an outfit.
     for (const char* control : {"Skins", "NextSkin", "BuyOrUse"}) Press(rig_, ann_, control);
     test_.Stage(rig_, "the shop");
     Press(rig_, ann_, "BuyOrUse");
