@@ -188,13 +188,4 @@ Mannequin& DressFigure(Object& root, int outfit) {
   return body;
 }
 
-MeshRenderer& ArmFigure(Object& root, int weaponNumber) {
-  root.Get<Animator>().SetBool("HoldsGun", true);
-  Object& grip = *root.FindChild("Grip");
-  MeshRenderer& weapon =
-      grip.Find<MeshRenderer>() ? grip.Get<MeshRenderer>() : grip.Add<MeshRenderer>(nullptr, WeaponSkins()[0]);
-  weapon.mesh = WeaponMeshes()[weaponNumber];
-  return weapon;
-}
-
 }  // namespace zd

@@ -16,7 +16,4 @@ void DressCharacter(Object& root);
 /// `Wear` on the result changes the outfit; `FindInChildren<Mannequin>()` finds it again.
 Mannequin& DressFigure(Object& root, int outfit);
 
-/// Puts a weapon into the hands of such a figure. The first material of the result is the weapon's skin.
-MeshRenderer& ArmFigure(Object& root, int weaponNumber);
-
 }  // namespace zd

@@ -59,21 +59,12 @@ void AddTitle(const Lobby& lobby) {
 }
 
 void AddShopButtons(const Lobby& lobby) {
-  struct Entry {
-    const char *name, *caption;
-    Icon icon;
-    Color color;
-    void (LobbyPlayer::*open)();
-  };
   Object& row = Row(lobby.controls, "Shops", At(anchor::kBottomLeft, {20, 84}, {320, 92}), 12, 0);
-  for (const Entry& entry : {Entry{"Store", "STORE", Icon::Shop, Rgb(0xE8604C), &LobbyPlayer::OpenStore},
-                             Entry{"Skins", "SKINS", Icon::Shirt, Rgb(0x9A5FE0), &LobbyPlayer::selectCharacter},
-                             Entry{"Weapons", "WEAPONS", Icon::Ammo, Rgb(0x22A8A0), &LobbyPlayer::WeaponsStyleUi}}) {
+  for (const auto& [name, page] : {std::pair{"Store", kStorePage}, {"Skins", kSkinsPage}, {"Weapons", kWeaponsPage}}) {
     Object& tile =
-        Tile(row, entry.name, Centered({96, 92}), theme::Raised(entry.color, 18), Invoke(lobby.character, entry.open))
-            .Self();
-    Symbol(tile, entry.icon, At(anchor::kTop, {0, -10}, Vec2(48)));
-    Text(tile, "Caption", BottomStrip(6, 24, 6), entry.caption, theme::Plain(15));
+        Tile(row, name, Centered({96, 92}), theme::Raised(page.color, 18), Invoke(lobby.character, page.open)).Self();
+    Symbol(tile, page.icon, At(anchor::kTop, {0, -10}, Vec2(48)));
+    Text(tile, "Caption", BottomStrip(6, 24, 6), page.caption, theme::Plain(15));
   }
 }
 

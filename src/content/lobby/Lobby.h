@@ -36,6 +36,18 @@ inline constexpr Vec3 kAloneSpot{-12.997f, -19.5f, 8.67f};
 inline constexpr std::array kPartySpots{Vec3(-12.45f, -19.5f, 9.15f), Vec3(-13.7f, -19.5f, 9.3f),
                                         Vec3(-11.1f, -19.5f, 9.9f), Vec3(-15.1f, -19.5f, 10)};
 
+/// What a tile that opens a page of the shop shows, on the home screen and in the store alike.
+struct ShopPage {
+  const char* caption;
+  Icon icon;
+  Color color;
+  void (LobbyPlayer::*open)();
+};
+inline constexpr ShopPage kStorePage{"STORE", Icon::Shop, Rgb(0xE8604C), &LobbyPlayer::OpenStore};
+inline constexpr ShopPage kSkinsPage{"SKINS", Icon::Shirt, Rgb(0x9A5FE0), &LobbyPlayer::selectCharacter};
+inline constexpr ShopPage kWeaponsPage{"WEAPONS", Icon::Ammo, Rgb(0x22A8A0), &LobbyPlayer::WeaponsStyleUi};
+inline constexpr ShopPage kCoinsPage{"COINS", Icon::Coin, Rgb(0xE8604C), &LobbyPlayer::BuyCoinUI};
+
 /// The hilltop, the view and the sun. Returns the camera.
 Object& AddScenery(Scene& scene);
 Object& AddStage(Scene& scene);

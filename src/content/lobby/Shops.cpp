@@ -50,24 +50,16 @@ void AddSkinSelection(const Lobby& lobby) {
 }
 
 void AddStore(const Lobby& lobby) {
-  struct Aisle {
-    const char *name, *caption;
-    Icon icon;
-    Color color;
-    void (LobbyPlayer::*open)();
-  };
   Object& sheet = Panel(lobby.canvas, "StoreUI", kSheet, {Rgb(0x24365E), 20, 0.65f, 2, theme::kPanel.borderColor});
   lobby.character.StoreUI = sheet.SetActive(false);
   Object& row = Row(sheet, "Aisles", Stretch(), 24);
-  for (const Aisle& aisle : {Aisle{"StoreSkins", "SKINS", Icon::Shirt, Rgb(0x9A5FE0), &LobbyPlayer::selectCharacter},
-                             Aisle{"StoreWeapons", "WEAPONS", Icon::Ammo, Rgb(0x22A8A0), &LobbyPlayer::WeaponsStyleUi},
-                             Aisle{"StoreCoins", "COINS", Icon::Coin, Rgb(0xE8604C), &LobbyPlayer::BuyCoinUI}}) {
+  for (const auto& [name, page] :
+       {std::pair{"StoreSkins", kSkinsPage}, {"StoreWeapons", kWeaponsPage}, {"StoreCoins", kCoinsPage}}) {
     Object& tile =
-        Tile(row, aisle.name, Centered({260, 480}), theme::Raised(aisle.color, 20), Invoke(lobby.character, aisle.open))
-            .Self();
+        Tile(row, name, Centered({260, 480}), theme::Raised(page.color, 20), Invoke(lobby.character, page.open)).Self();
     Object& halo = Plate(tile, "Halo", Centered(Vec2(200), {0, 50}), {kWhite.WithAlpha(0.16f), theme::kRound}).Self();
-    Symbol(halo, aisle.icon, Stretch(40));
-    Text(tile, "Caption", BottomStrip(70, 56, 16), aisle.caption, theme::Plain(36));
+    Symbol(halo, page.icon, Stretch(40));
+    Text(tile, "Caption", BottomStrip(70, 56, 16), page.caption, theme::Plain(36));
   }
 }
 

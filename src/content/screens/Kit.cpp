@@ -126,13 +126,6 @@ InputField& Field(Object& parent, std::string name, const Placement& where, std:
   return field;
 }
 
-Slider& Track(Object& parent, std::string name, const Placement& where, std::function<void(float)> change) {
-  auto& slider = Group(parent, std::move(name), where).Add<Slider>();
-  slider.color = theme::kGold;
-  slider.onChange = std::move(change);
-  return slider;
-}
-
 Object& Scroller(Object& parent, std::string name, const Placement& where) {
   auto& list = Group(parent, std::move(name), where).Add<ScrollList>();
   Object& content = Group(list.Self(), "Content", TopStrip(0, 0));

@@ -6,7 +6,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
-#include "platform/ui/Slider.h"
 
 /// The widgets that screens are built from. Each function adds a named child to `parent`; where it returns a
 /// component, `Self()` is its object.
@@ -48,7 +47,6 @@ Button& IconButton(Object& parent, std::string name, const Placement& where, Ico
                    InputKey key = InputKey::None, const Shape& shape = theme::kDisc);
 
 InputField& Field(Object& parent, std::string name, const Placement& where, std::string placeholder);
-Slider& Track(Object& parent, std::string name, const Placement& where, std::function<void(float)> change);
 /// Returns the content. Make it a `Stack`, or place rows in it and set its height.
 Object& Scroller(Object& parent, std::string name, const Placement& where);
 

@@ -17,7 +17,6 @@ class Mixer {
   explicit Mixer(Output output = Output::SoundCard);
   ~Mixer();
 
-  bool IsSilent() const { return !device_; }
   /// Starts, adjusts and stops sounds to match the client. Call it once a frame.
   void Update(Client& client);
   /// What a loopback mixer plays next: left and right samples in turn.

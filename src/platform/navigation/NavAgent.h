@@ -16,11 +16,9 @@ class NavAgent final : public Component {
  public:
   /// Cheap to repeat for a goal that moves: the path is searched again only once the goal has moved noticeably.
   void SetDestination(Vec3 destination);
-  std::optional<Vec3> Destination() const { return destination_; }
   /// Halts at once, keeping the destination.
   void Stop() { stopped_ = true; }
   void Resume() { stopped_ = false; }
-  bool IsStopped() const { return stopped_; }
   /// Jumps to the point of the mesh nearest to `position` and drops the destination. False if there is none close.
   bool Warp(Vec3 position);
 
