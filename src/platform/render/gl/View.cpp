@@ -9,14 +9,18 @@ namespace zd {
 namespace {
 
 constexpr Budget kBudgets[] = {
-    {512, 32, 4, 300, 50, 1.6f, false},
-    {1024, 64, 10, 520, 70, 1.0f, true},
-    {2048, 110, View::kMostLamps, 800, 110, 0.6f, true},
+    {512, 32, 4, 1, 300, 50, 1.6f, false},
+    {1024, 64, 10, 1, 520, 70, 1.3f, true},
+    {2048, 110, View::kMostLamps, 6, 800, 110, 0.6f, true},
 };
 
 /// Ambient light gives most of a surface's brightness; the sun adds this share of its own.
 constexpr float kSunShare = 0.38f;
 constexpr float kLampGain = 1.3f;
+/// A lamp with less range is a glimmer. It lights little, yet costs every pixel of the ground that it touches.
+constexpr float kGlimmerRange = 15;
+/// Charts leave out what is smaller: people, loot and furniture.
+constexpr float kLeastChartedRadius = 4;
 /// How far towards the sun, and away from it, things still cast and catch shadows.
 constexpr float kShadowDepth = 220;
 /// The share of a spot's angle that is at full brightness.
@@ -60,6 +64,7 @@ View::View(const Camera& viewer)
 
 bool View::Admits(int layer, Vec3 centre, float radius) const {
   if (!(camera.layerMask >> layer & 1)) return false;
+  if (camera.orthographic && radius < kLeastChartedRadius) return false;
   const float distance = glm::distance(centre, eye);
   const float limit = camera.layerCullDistances[layer] * camera.cullDistanceMultiplier;
   return (limit <= 0 || distance - radius <= limit) && radius >= distance * leastRadiusPerDistance_;
@@ -109,8 +114,10 @@ void View::ChooseLights() {
   std::ranges::sort(seen, {}, [this](const Light* lamp) {
     return std::pair(!lamp->important, glm::distance(lamp->Self().Position(), eye) - lamp->range);
   });
-  seen.resize(std::min<std::size_t>(seen.size(), budget.lamps));
+  int glimmers = 0;
   for (const Light* lamp : seen) {
+    if (std::ssize(lamps) == budget.lamps) break;
+    if (lamp->range < kGlimmerRange && ++glimmers > budget.glimmers) continue;
     lamps.push_back(UniformsOf(*lamp, eye));
     lampReaches_.push_back(ReachOf(*lamp));
   }
