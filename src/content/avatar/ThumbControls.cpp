@@ -9,6 +9,7 @@
 namespace zd {
 namespace {
 
+constexpr InputKey kSprintKey = InputKey::LeftShift;
 constexpr Placement kRightTrigger = Around(anchor::kBottomRight, {-205, 190}, Vec2(128));
 constexpr Placement kLeftTrigger = Around(anchor::kBottomLeft, {80, 320}, Vec2(84));
 
@@ -48,8 +49,8 @@ void AddStanceButtons(AvatarHud& hud, Stance& stance) {
   hud.State2UI = add("State2UI", RightThumb({-68, 64}), Icon::Prone, InputKey::Z, &Stance::PronoButton);
   hud.ScopeUI =
       add("ScopeUI", RightThumb({-180, 325}), Icon::Scope, InputKey::MouseRight, &Stance::Scope).SetActive(false);
-  hud.SpeeedButton = add("SpeeedButton", Around(anchor::kBottomLeft, {250, 285}, Vec2(76)), Icon::Sprint,
-                         InputKey::LeftShift, &Stance::SpeeeeedMoving);
+  hud.SpeeedButton = add("SpeeedButton", Around(anchor::kBottomLeft, {250, 285}, Vec2(76)), Icon::Sprint, kSprintKey,
+                         &Stance::SpeeeeedMoving);
   const Shape glow{.color = theme::kGold, .radius = theme::kRound, .border = 5, .hollow = true};
   hud.sprintGlow = kit::Plate(*hud.SpeeedButton, "Glow", Stretch(-2), glow).Self().SetActive(false);
 }
@@ -63,6 +64,7 @@ void AddThumbControls(PlayerSettingScriptNow& avatar) {
   controls.TouchField = kit::Group(layer, "TouchField").Add<DragField>();
   controls.MoveJoystick =
       kit::Group(layer, "MoveJoystick", At(anchor::kBottomLeft, {36, 36}, Vec2(210))).Add<Joystick>();
+  controls.MoveJoystick->runKey = kSprintKey;  // Moving the stick would end the sprint.
   controls.JumpButton =
       kit::IconButton(layer, "JumpPlayerinEarthButton1", RightThumb({-68, 266}), Icon::Jump, {}, InputKey::Space);
   hud.JumpPlayerinEarthButton1 = controls.JumpButton->Self();

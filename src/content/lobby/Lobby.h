@@ -34,7 +34,7 @@ inline constexpr int kDialogOrder = 10, kLoadingOrder = 20, kStartUpOrder = 30;
 inline constexpr Vec3 kAloneSpot{-12.997f, -19.5f, 8.67f};
 /// The party's four slots. The player's own figure stands in the first while he leads a party.
 inline constexpr std::array kPartySpots{Vec3(-12.45f, -19.5f, 9.15f), Vec3(-13.7f, -19.5f, 9.3f),
-                                        Vec3(-11.1f, -19.5f, 9.9f), Vec3(-15.1f, -19.5f, 10)};
+                                        Vec3(-10.95f, -19.5f, 10.6f), Vec3(-15.3f, -19.5f, 10.8f)};
 
 /// What a tile that opens a page of the shop shows, on the home screen and in the store alike.
 struct ShopPage {

@@ -13,7 +13,7 @@ namespace {
 
 using Slots = LobbyPlayersInLobbyMaster;
 
-constexpr float kUnderTheFeet = -0.5f;
+constexpr float kUnderTheFeet = -0.35f;
 
 /// Where a point above a place on the stage shows, in canvas units from the middle of the screen.
 Vec2 OnScreen(const Lobby& lobby, Vec3 spot, float height) {

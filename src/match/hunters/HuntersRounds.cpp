@@ -25,9 +25,10 @@ constexpr char kRoundCheck[] = "CheckIfRoundEnded";
 struct RoundRow {
   int firstHunters;  // This team also starts in area A.
   float checkSeconds;
-  bool announcesRole;
+  bool announcesRole;  // By a banner and the sound of the change.
+  bool huntersHearVision;
 };
-constexpr RoundRow kRounds[] = {{1, 3, true}, {2, 5, true}, {1, 5, false}};
+constexpr RoundRow kRounds[] = {{1, 3, true, false}, {2, 5, true, true}, {1, 5, false, false}};
 
 struct StartArea {
   Bounds box;
@@ -127,7 +128,10 @@ void HuntersRounds::GoDark() {
   if (isOut_) return;
   avatar.hud.JoyStickTool->SetActive(true);
   ShowRole();
-  if (!kRounds[round_ - 1].announcesRole) return;
+  const RoundRow& row = kRounds[round_ - 1];
+  if (IsSlasher && row.huntersHearVision) Play(VisionShow);
+  if (!row.announcesRole) return;
+  Play(BodyTransform);
   avatar.FlashBanner(
       IsSlasher ? "TAKE OUT <color=#FF5656FF>THE HUNTED!</color>" : "HIDE FROM <color=#FF5656FF>THE HUNTERS!</color>",
       7);
@@ -139,7 +143,6 @@ void HuntersRounds::TakeRole(bool hunter) {
 }
 
 void HuntersRounds::ShowRole() {
-  Play(BodyTransform);
   if (!IsSlasher) Play(VisionShow);
   LightForNormalMode->SetActive(!IsSlasher);
   avatar.SendLook(calls::SpotLightSet, IsSlasher);
@@ -171,6 +174,7 @@ void HuntersRounds::ChangeState() {
   stick = pushed;
   avatar.SendLook(calls::FireEnd);
   if (!IsSlasher) avatar.timers.After(1, "ReapeatFireEnd", [this] { avatar.SendLook(calls::FireEnd); });
+  Play(BodyTransform);
   ShowRole();
 }
 

@@ -17,6 +17,8 @@ class Joystick final : public Control {
   static float Reach(const Area& area) { return area.size.x * 0.35f; }
 
   Vec2 value{0};  ///< x to the right, y forward, at most 1 long; zero when released.
+  /// The key of a button that runs forward by itself. While it holds that button, the forward keys let the stick rest.
+  InputKey runKey = InputKey::None;
 };
 
 }  // namespace zd

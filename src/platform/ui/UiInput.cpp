@@ -138,7 +138,9 @@ void Ui::SteerFromDesktop() {
   const Vec2 axes = input_.wantsText ? Vec2(0) : input_.MoveAxes();
   scene.ForEach<Joystick>([&](Joystick& stick) {
     if (stick.IsHeld()) return;
-    stick.value = axes != Vec2(0) && stick.IsRunning() && Answers(stick) ? glm::normalize(axes) : Vec2(0);
+    const bool runs =
+        axes.y > 0 && stick.runKey != InputKey::None && std::ranges::count(holds_, stick.runKey, &Hold::key) > 0;
+    stick.value = axes != Vec2(0) && !runs && stick.IsRunning() && Answers(stick) ? glm::normalize(axes) : Vec2(0);
   });
 
   bool mayCapture = input_.IsDesktop() && !pointerFreed_ && !input_.wantsText;

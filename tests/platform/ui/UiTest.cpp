@@ -130,6 +130,18 @@ TEST_F(UiTest, TheCapturedMouseLooksAndFiresUntilItIsFreed) {
   EXPECT_FALSE(input.IsCursorCaptured());
 }
 
+TEST_F(UiTest, TheRunKeyRestsTheStickOnlyWhileItHoldsItsButton) {
+  auto& stick = Put<Joystick>(At(anchor::kBottomLeft, {0, 0}, {200, 200}));
+  auto& run = Put<Button>(Centered({100, 100}));
+  stick.runKey = run.key = InputKey::LeftShift;
+  for (InputKey key : {InputKey::W, InputKey::LeftShift}) input.Press(key);
+  Step();
+  EXPECT_EQ(stick.value, Vec2(0));
+  run.Self().SetActive(false);
+  Step();
+  EXPECT_EQ(stick.value, Vec2(0, 1));
+}
+
 TEST_F(UiTest, TypingGoesToTheFieldAndNotToBoundKeys) {
   auto& field = Put<InputField>(Centered({300, 50}));
   field.characterLimit = 3;

@@ -15,7 +15,7 @@ struct Budget {
   int shadowMapSize;
   float shadowRadius;
   int lamps;
-  int glimmers;  ///< How many of the lamps may be small ones, such as muzzle flashes.
+  int glimmers;               ///< How many of the lamps may be small ones, such as muzzle flashes.
   float fullTerrainDistance;  ///< The ground's detail halves here, and again at each doubling.
   float foliageDistance;
   float leastPixels;  ///< Anything whose radius looks smaller is left out.
