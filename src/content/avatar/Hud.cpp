@@ -43,6 +43,7 @@ void AddMiniMap(PlayerSettingScriptNow& avatar, Object& layer) {
   camera.orthographic = true;
   camera.orthographicSize = 170;
   camera.farClip = 1100;
+  camera.leastRadius = 4;  // No people, loot or furniture.
   camera.background = theme::kBlue;
   camera.target = std::make_shared<Texture>(Texture{kMiniMapPixels, kMiniMapPixels});
 

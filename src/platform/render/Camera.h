@@ -43,6 +43,7 @@ class Camera final : public Component {
   /// Beyond this distance, times `cullDistanceMultiplier`, a layer is not drawn. 0 means no limit.
   std::array<float, kLayerCount> layerCullDistances{};
   float cullDistanceMultiplier = 1;
+  float leastRadius = 0;  ///< Smaller things are not drawn.
 
   std::optional<Color> background;  ///< A plain colour in place of the sky.
   int priority = 0;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <random>
 #include <thread>
 
 #include "apps/server/ServerProcess.h"
@@ -30,10 +32,9 @@ std::string ReadWebAddress(ServerProcess& server, std::string_view scheme) {
   return fmt::format("{}://127.0.0.1:{}", scheme, server.ReadPort());
 }
 
-TEST(WebProcess, ServesScriptsAndTheExpansionFileAndKeepsWritesThroughAKill) {
+TEST(WebProcess, ServesScriptsAndTheExpansionFile) {
   const TemporaryFolder data;
-  const std::vector<const char*> arguments{"--relay-port", "0", "--web-port", "0", "--data", data.Path().c_str()};
-  ServerProcess server(arguments);
+  ServerProcess server({"--relay-port", "0", "--web-port", "0", "--data", data.Path().c_str()});
   const std::string base = ReadWebAddress(server, "http");
   const std::string check = "/gamedata/CheckName.php?name=A%20%26b";
   EXPECT_EQ(Fetch(base + check)->Text(), "new");
@@ -46,19 +47,48 @@ TEST(WebProcess, ServesScriptsAndTheExpansionFileAndKeepsWritesThroughAKill) {
   EXPECT_TRUE(Expansion::Read(data.Path() / "main.obb"));
 
   Fetch(base + "/gamedata/writenewplayer.php?name=%22A%20%26b%22&gender=%22Male%22");
-  Fetch(base + "/gamedata/writenewplayer.php?name=%22Pal%22&gender=%22Male%22");
-  const std::string id = Fetch(base + "/FriendSystem/GetId.php?id=A%20%26b")->Text();
-  const std::string palsId = Fetch(base + "/FriendSystem/GetId.php?id=Pal")->Text();
-  Fetch(base + "/FriendSystem/SendRequest.php?to=Pal&from=" + id);
-  Fetch(base + "/FriendSystem/AcceptRequest.php?from=A%20%26b&to=" + palsId);
-  server.Stop(SIGKILL);
-  EXPECT_NE(Fetch(base + check)->Error(), "");
-  ServerProcess again(arguments);
-  const std::string baseAgain = ReadWebAddress(again, "http");
-  EXPECT_EQ(Fetch(baseAgain + check)->Text(), "taken");
-  EXPECT_NE(Fetch(baseAgain + "/FriendSystem/GetFriends.php?id=" + id)->Text().find("Pal"), std::string::npos);
-  EXPECT_NE(Fetch(baseAgain + "/FriendSystem/GetFriends.php?id=" + palsId)->Text().find("A &b"), std::string::npos);
-  EXPECT_EQ(again.Stop(SIGTERM), 0);
+  EXPECT_EQ(Fetch(base + check)->Text(), "taken");
+  EXPECT_EQ(server.Stop(SIGTERM), 0);
+}
+
+TEST(WebProcess, KillsInTheMiddleOfWritesLoseNothingThatWasAnswered) {
+  const TemporaryFolder data;
+  const std::vector<const char*> arguments{"--relay-port", "0", "--web-port", "0", "--data", data.Path().c_str()};
+  std::vector<std::string> accounts;
+  std::map<std::string, std::string> friendOfId;
+  std::minstd_rand random(1);
+  for (int life = 0; life < 8; ++life) {
+    ServerProcess server(arguments);
+    const std::string base = ReadWebAddress(server, "http");
+    const auto answered = [&](const std::string& script) { return Fetch(base + script)->Error().empty(); };
+    const auto signUp = [&](const std::string& name) -> std::string {
+      if (!answered("/gamedata/writenewplayer.php?gender=%22Male%22&name=%22" + name + "%22")) return {};
+      accounts.push_back(name);
+      return Fetch(base + "/FriendSystem/GetId.php?id=" + name)->Text();
+    };
+    const auto makeFriends = [&](int pair) {
+      const std::string asker = fmt::format("A{}x{}", life, pair), asked = fmt::format("B{}x{}", life, pair);
+      const std::string askersId = signUp(asker), askedsId = signUp(asked);
+      if (!answered("/FriendSystem/SendRequest.php?to=" + asked + "&from=" + askersId) ||
+          !answered("/FriendSystem/AcceptRequest.php?from=" + asker + "&to=" + askedsId))
+        return false;
+      friendOfId.insert({{askersId, asked}, {askedsId, asker}});
+      return true;
+    };
+    ASSERT_TRUE(makeFriends(0));
+    const std::jthread killer([&server, delay = std::chrono::microseconds(random() % 50'000)] {
+      std::this_thread::sleep_for(delay);
+      server.Stop(SIGKILL);
+    });
+    for (int pair = 1; pair < 100 && makeFriends(pair);) ++pair;
+  }
+
+  ServerProcess server(arguments);
+  const std::string base = ReadWebAddress(server, "http");
+  for (const std::string& name : accounts)
+    EXPECT_EQ(Fetch(base + "/gamedata/CheckName.php?name=" + name)->Text(), "taken") << name;
+  for (const auto& [id, name] : friendOfId)
+    EXPECT_NE(Fetch(base + "/FriendSystem/GetFriends.php?id=" + id)->Text().find(name), std::string::npos) << name;
 }
 
 TEST(WebProcess, SpeaksHttpsToAClientThatTrustsItsCertificate) {

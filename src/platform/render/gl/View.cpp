@@ -19,8 +19,6 @@ constexpr float kSunShare = 0.38f;
 constexpr float kLampGain = 1.3f;
 /// A lamp with less range is a glimmer. It lights little, yet costs every pixel of the ground that it touches.
 constexpr float kGlimmerRange = 15;
-/// Charts leave out what is smaller: people, loot and furniture.
-constexpr float kLeastChartedRadius = 4;
 /// How far towards the sun, and away from it, things still cast and catch shadows.
 constexpr float kShadowDepth = 220;
 /// The share of a spot's angle that is at full brightness.
@@ -63,8 +61,7 @@ View::View(const Camera& viewer)
 }
 
 bool View::Admits(int layer, Vec3 centre, float radius) const {
-  if (!(camera.layerMask >> layer & 1)) return false;
-  if (camera.orthographic && radius < kLeastChartedRadius) return false;
+  if (!(camera.layerMask >> layer & 1) || radius < camera.leastRadius) return false;
   const float distance = glm::distance(centre, eye);
   const float limit = camera.layerCullDistances[layer] * camera.cullDistanceMultiplier;
   return (limit <= 0 || distance - radius <= limit) && radius >= distance * leastRadiusPerDistance_;
