@@ -25,9 +25,11 @@ void Ui::Run(Phase phase) {
   overlay.items.clear();
   focused_ = Focused();
   client_.scene.ForEach<DragField>([](DragField& field) { field.delta = Vec2(0); });
+  const auto hasLapsed = [](const Hold& hold) { return !hold.control || !hold.control->IsHeld(); };
+  std::erase_if(holds_, hasLapsed);
   for (const InputEvent& event : input_.Events()) {
-    std::erase_if(holds_, [](const Hold& hold) { return !hold.control || !hold.control->IsHeld(); });
     Dispatch(event);
+    std::erase_if(holds_, hasLapsed);
   }
   input_.wantsText = Focused() != nullptr;
   SteerFromDesktop();

@@ -139,7 +139,6 @@ TEST_F(UiTest, TheRunKeyRestsTheStickOnlyWhileItHoldsItsButton) {
   EXPECT_EQ(stick.value, Vec2(0));
   run.Self().SetActive(false);
   Step();
-  Step();
   EXPECT_EQ(stick.value, Vec2(0, 1));
 }
 
