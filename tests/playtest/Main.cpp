@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
 
   const auto& scenarios = zd::Scenario::All();
   if (list) {
-    for (const auto& [each, scenario] : scenarios) fmt::print("{:<16}{}\n", each, scenario->summary);
+    for (const auto& [each, scenario] : scenarios) fmt::print("{:<20}{}\n", each, scenario->summary);
     return 0;
   }
   const auto found = scenarios.find(name);

@@ -45,8 +45,6 @@ class Animator final : public Component {
   /// How many times the current state's motion has run.
   float StateProgress(int layer = 0) const { return layers_[layer].Progress(); }
 
-  /// Bones are looked up for the first pose. Call this after adding more.
-  void Rebind() { skeleton_.Release(); }
 
   void OnEnable() override;
   void OnDisable() override;

@@ -41,11 +41,6 @@ Clip& Clip::Linear() {
   return *this;
 }
 
-Clip& Clip::Lasting(float seconds) {
-  seconds_ = seconds;
-  return *this;
-}
-
 Clip& Clip::Add(Track track) {
   const size_t count = track.keys.size();
   if (track.times.empty()) {

@@ -37,7 +37,6 @@ class Clip {
   Clip& With(const Clip& other);
   /// Goes from key to key at a constant rate instead of along a smooth curve.
   Clip& Linear();
-  Clip& Lasting(float seconds);
 
   float Seconds() const { return seconds_; }
   const std::vector<Track>& Tracks() const { return tracks_; }

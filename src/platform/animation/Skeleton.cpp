@@ -11,13 +11,6 @@ void Skeleton::Apply(Object& root, std::span<const AnimationGraph::Target> targe
   }
 }
 
-void Skeleton::Release() {
-  for (const Joint& joint : std::exchange(joints_, {})) {
-    if (joint.bone) joint.Set(RestValue(joint.channel));
-  }
-  bound_ = false;
-}
-
 void Skeleton::Bind(Object& bone, std::string_view name, std::span<const AnimationGraph::Target> targets) {
   for (int i = 0; i < std::ssize(targets); ++i) {
     if (targets[i].bone != name) continue;

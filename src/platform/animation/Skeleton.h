@@ -16,8 +16,6 @@ class Skeleton {
  public:
   /// Gives each active bone its target's value in `pose`. The first call looks the bones up below `root`.
   void Apply(Object& root, std::span<const AnimationGraph::Target> targets, std::span<const Vec3> pose);
-  /// Puts the bones back as they were built and forgets them.
-  void Release();
 
  private:
   struct Joint {

@@ -35,7 +35,6 @@ class Object final : public Tracked {
   bool IsDoomed() const { return doomed_; }
   /// Lets an object without a parent outlive the scene.
   void KeepAcrossLoads() { kept_ = true; }
-  bool IsKeptAcrossLoads() const { return kept_; }
 
   // The tree.
   Object* Parent() const { return parent_; }

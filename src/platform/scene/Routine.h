@@ -9,7 +9,7 @@
 
 namespace zd {
 
-/// A function that can wait across frames with `co_await`: for `Seconds`, `NextFrame`, `Until` or another routine.
+/// A function that can wait across frames with `co_await`: for `Seconds`, `Until` or another routine.
 /// Take its parameters by value, and never make a lambda with captures a routine: they would not outlive the call.
 class [[nodiscard]] Routine {
  public:
@@ -86,7 +86,5 @@ class Seconds : public std::suspend_always {
  private:
   float seconds_;
 };
-
-inline Seconds NextFrame() { return Seconds(0); }
 
 }  // namespace zd

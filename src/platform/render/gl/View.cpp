@@ -9,8 +9,8 @@ namespace zd {
 namespace {
 
 constexpr Budget kBudgets[] = {
-    {512, 32, 4, 1, 300, 50, 1.6f, false},
-    {1024, 64, 10, 1, 520, 70, 1.3f, true},
+    {512, 32, 4, 1, 300, 50, 2.0f, false},
+    {1024, 54, 10, 1, 460, 62, 1.6f, true},
     {2048, 110, View::kMostLamps, 6, 800, 110, 0.6f, true},
 };
 
