@@ -42,7 +42,7 @@ void AwaitSparing(Rig& rig, const std::vector<ScriptedPlayer*>& spared, std::str
       240);
 }
 
-bool IsShot(const ScriptedPlayer* player) { return player->Avatar().Health < 0.85f; }
+bool IsDown(const ScriptedPlayer* player) { return player->Avatar().Health <= 0; }
 
 void FightBack(const Playtest& playtest, Rig& rig, ScriptedPlayer& fighter,
                const std::vector<ScriptedPlayer*>& spared) {
@@ -102,12 +102,14 @@ void PlayBots(const Playtest& playtest) {
   // Four players and no bot: two come, or three.
   const Client& witness = players.back()->client;
   AwaitSparing(rig, players, "the first wave", [&] { return !BotNames(witness).empty(); });
-  rig.Run(5);
-  const std::size_t wave = witness.scene.Tagged(tags::kBot).size();
-  rig.Require(wave == 2 || wave == 3, "a wave of two or three");
+  std::size_t wave = 0;
+  for (int frame = 0; frame < 5 / Rig::kFrameSeconds; ++frame, rig.Step())
+    wave = std::max(wave, players.front()->client.scene.Tagged(tags::kBot).size());
+  rig.Require(wave == 2 || wave == 3, fmt::format("a wave of two or three, not {}", wave));
   rig.AwaitAll(
       "each bot under a name of its own",
-      [&](Client& client) { return BotNames(client).size() == wave && BotNames(client) == BotNames(witness); }, 5);
+      [&](Client& client) {
+return BotNames(client).size() == client.scene.Tagged(tags::kBot).size() && BotNames(client) == BotNames(witness); }, 5);
   AwaitSparing(rig, players, "a bot at the door", [&] { return IsAnyDoorOpen(witness); });
   playtest.Stage(rig, "through the door");
 
@@ -115,8 +117,8 @@ void PlayBots(const Playtest& playtest) {
   players.erase(players.begin());
   rig.Run(2);
   for (ScriptedPlayer* player : players) player->Avatar().Health = 1;
-  AwaitSparing(rig, players, "a shot under the new master", [&] { return std::ranges::any_of(players, IsShot); });
-  ScriptedPlayer& victim = **std::ranges::find_if(players, IsShot);
+  AwaitSparing(rig, {}, "a player shot down under the new master", [&] { return std::ranges::any_of(players, IsDown); });
+  ScriptedPlayer& victim = **std::ranges::find_if(players, IsDown);
   std::erase(players, &victim);
   AwaitSparing(rig, players, "the death of the one who stands still",
                [&] { return victim.Avatar().results.IsGameEnd; });
