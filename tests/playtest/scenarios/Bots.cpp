@@ -74,14 +74,17 @@ void FightBack(const Playtest& playtest, Rig& rig, ScriptedPlayer& fighter,
       10);
   rig.Require(fighter.Avatar().results.numberKiller >= 1, "the kill to be his");
 
+  bool taken = false;
   for (const std::string& loot : DroppedLoot(fighter.client)) {
     const Object* item = scene.Find(loot);
     if (before.contains(loot) || !item || !GunNumber(item->Tag())) continue;
-    const std::string row = item->Tag() + "UI";
+    const std::string gun = item->Tag();
     fighter.Place(item->Position() - kUp * 1.5f);
-    Press(rig, fighter, row);
+    Press(rig, fighter, gun + "UI");
+    // One like his own does not fill the second slot.
+    taken = !scene.Find(loot) && std::ranges::count(fighter.Avatar().inventory.BagWharHave, GunNumber(gun)) > 0;
   }
-  rig.Require(fighter.Avatar().inventory.BagWharHave[1].has_value(), "the bot's gun in his second slot");
+  rig.Require(taken, "the bot's gun in his hands");
 }
 
 void PlayBots(const Playtest& playtest) {
@@ -109,7 +112,10 @@ void PlayBots(const Playtest& playtest) {
   rig.AwaitAll(
       "each bot under a name of its own",
       [&](Client& client) {
-return BotNames(client).size() == client.scene.Tagged(tags::kBot).size() && BotNames(client) == BotNames(witness); }, 5);
+        return BotNames(client).size() == client.scene.Tagged(tags::kBot).size() &&
+               BotNames(client) == BotNames(witness);
+      },
+      5);
   AwaitSparing(rig, players, "a bot at the door", [&] { return IsAnyDoorOpen(witness); });
   playtest.Stage(rig, "through the door");
 
@@ -117,7 +123,8 @@ return BotNames(client).size() == client.scene.Tagged(tags::kBot).size() && BotN
   players.erase(players.begin());
   rig.Run(2);
   for (ScriptedPlayer* player : players) player->Avatar().Health = 1;
-  AwaitSparing(rig, {}, "a player shot down under the new master", [&] { return std::ranges::any_of(players, IsDown); });
+  AwaitSparing(rig, {}, "a player shot down under the new master",
+               [&] { return std::ranges::any_of(players, IsDown); });
   ScriptedPlayer& victim = **std::ranges::find_if(players, IsDown);
   std::erase(players, &victim);
   AwaitSparing(rig, players, "the death of the one who stands still",
