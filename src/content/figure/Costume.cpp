@@ -91,6 +91,7 @@ MeshRef Hips(const Costume& c) {
 MeshRef HeadUnderHelmet(Costume c) {
   using enum Costume::Hair;
   c.hat = Costume::Hat::None;
+  if (c.mask == Costume::Mask::Pumpkin || c.mask == Costume::Mask::Frog) c.mask = Costume::Mask::None;  // Too tall.
   if (c.hair == Mohawk || c.hair == Afro) c.hair = Short;
   return HeadMesh(c);
 }
