@@ -74,6 +74,7 @@ void Knockdown::RuturnMeToHumen() {
   avatar.zone.CheckAfterRevive();
   StopBleeding();
   avatar.animator->ResetTrigger("Death");
+  avatar.stance.IsModeWeapon = false;  // It outlasts a change from a gun to a grenade.
   avatar.stance.Assume(Stance::Posture::Standing);
   ShowControls(true);
   avatar.SendLook(calls::ChangeClothees, 0, ClothesMode::kRevived);
@@ -89,6 +90,7 @@ void Knockdown::Die() {
 
 Routine Knockdown::IamDead() {
   co_await Seconds(0.2f);
+  avatar.animator->SetTrigger("Death");
   SendLoot(avatar.View(), RollDeathDrop(avatar.GetClient().random, avatar.inventory.Carried()),
            avatar.Self().Position());
   avatar.results.Eliminate();

@@ -175,6 +175,18 @@ TEST_F(Fight, AGrenadeCanBeThrownAfterOneWentOffInTheHand) {
   EXPECT_TRUE(other.client.scene.FindFirst<GrendleScropt>());
 }
 
+TEST_F(Fight, OneWhoFellHoldingAGrenadeIsRevivedUnarmed) {
+  Give(me, {"AKM", "Grenade"});
+  inventory.ButtonMenuPressed(0);
+  Press(rig, me, "ImageGrendle");
+  avatar.Health = -0.1f;
+  rig.Run(3);
+  other.Avatar().View().Send(calls::HelpFriend, To::All, avatar.Self().Name());
+  rig.Run(8);
+  EXPECT_FLOAT_EQ(avatar.Health, 0.6f);
+  EXPECT_EQ(avatar.animator->GetInteger("State"), AnimationState::kUnarmed);
+}
+
 TEST_F(Fight, RowsFollowTheirItemsAndAPeerRemovesOnlyPickups) {
   NetworkView& peer = other.Avatar().View();
   const Vec3 here = me.Position();

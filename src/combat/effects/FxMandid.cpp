@@ -32,13 +32,11 @@ void FxMandid::Awake() {
   View().On(calls::SniperBulletFX, *this, &FxMandid::SniperBulletFX);
   View().On(calls::FireReciveTargetFX, *this, &FxMandid::FireReciveTargetFX);
   View().On(calls::FireRPG, *this, &FxMandid::FireRPG);
-  const Handle<StateControlScript> state = GetScene().FindFirst<StateControlScript>();
-  View().On(calls::OneKillOneOrKnock, *this,
-            [state](const std::string& killer, const std::string& target, bool isKill) {
-              if (state) state->OneKillOne(killer, target, isKill);
-            });
-  View().On(calls::StartNages, *this, [state](bool started) {
-    if (state) state->IsStartNagesPlayers = started;
+  View().On(calls::OneKillOneOrKnock, *this, [this](const std::string& killer, const std::string& target, bool isKill) {
+    if (auto* state = GetScene().FindFirst<StateControlScript>()) state->OneKillOne(killer, target, isKill);
+  });
+  View().On(calls::StartNages, *this, [this](bool started) {
+    if (auto* state = GetScene().FindFirst<StateControlScript>()) state->IsStartNagesPlayers = started;
   });
 }
 

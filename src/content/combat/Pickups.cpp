@@ -91,6 +91,7 @@ void BuildBox(Object& root, bool holdsWeapons) {
       ParticleEffect{
           .count = 16, .lifetime = 0.9f, .speed = 6, .radius = 1.2f, .drag = 3, .startSize = 1.5f, .endSize = 3},
       true);
+  light.NearOfThing = root.Add<AudioSource>(SoundOf(Sfx::BoxIsNear));
   light.openboxsound = root.Add<AudioSource>(SoundOf(Sfx::Box));
 }
 

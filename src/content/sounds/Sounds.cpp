@@ -95,6 +95,7 @@ SoundRef Synthesise(Sfx sound) {
     case Sfx::DoorOpens: return Creak();
     case Sfx::DoorShuts: return Mix(0.65f, {{Bar, 0.25f, 0.25f, 95, 95}, {Noise, 0.25f, 0.03f, 3000, 3000, 0.4f}, {Bar, 0.29f, 0.06f, 800, 800, 0.4f}});
     case Sfx::Box: return Mix(0.5f, {{Bar, 0, 0.15f, 210, 190}, {Sine, 0.1f, 0.3f, 784, 784, 0.5f}, {Sine, 0.18f, 0.3f, 988, 988, 0.5f}, {Sine, 0.26f, 0.5f, 1319, 1319, 0.5f}});
+    case Sfx::BoxIsNear: return Mix(0.25f, {{Sine, 0, 0.5f, 1568, 1568, 1, 4, 0.02f}, {Sine, 0.09f, 0.6f, 2093, 2093, 0.7f, 4, 0.02f}});
     case Sfx::WoodHit: return Mix(0.65f, {{Bar, 0, 0.18f, 190, 190}, {Bar, 0.01f, 0.1f, 430, 430, 0.5f}, {Noise, 0, 0.03f, 4000, 4000, 0.5f}});
     case Sfx::MetalHit: return Mix(0.6f, {{Bar, 0, 0.5f, 310, 310}, {Bar, 0, 0.32f, 1130, 1130, 0.7f}, {Noise, 0, 0.03f, 6000, 6000, 0.5f}});
     case Sfx::WoodBreaks: return Synth(0.8f).Add({Noise, 0, 0.6f, 2600, 300}).Repeat({Bar, 0, 0.12f, 240, 170}, 4, 0.11f).Repeat({Bar, 0.05f, 0.08f, 520, 460, 0.5f}, 4, 0.17f).Finish();

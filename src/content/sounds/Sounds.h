@@ -34,6 +34,7 @@ enum class Sfx {
   DoorOpens,
   DoorShuts,
   Box,
+  BoxIsNear,
   WoodHit,
   MetalHit,
   WoodBreaks,

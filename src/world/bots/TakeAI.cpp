@@ -106,7 +106,9 @@ void TakeAI::Land() {
   // One that is taken over keeps the looks that it has, unless its first master left before showing any.
   if (!bornHere_ && !NameObject.empty() && Self().FindInChildren<Mannequin>()->Worn()) {
     announcements_ = 10;
-    return Goooo();
+    Goooo();
+    // One that was already down must not get a second in which to run and shoot.
+    return Every1sECForDeath();
   }
   if (NameObject.empty()) NameObject = FreeName(*this);
   timers.After(0.5f, "SetClothesAndNameObject", [this] { SetClothesAndNameObject(); });
