@@ -45,7 +45,6 @@ class Animator final : public Component {
   /// How many times the current state's motion has run.
   float StateProgress(int layer = 0) const { return layers_[layer].Progress(); }
 
-
   void OnEnable() override;
   void OnDisable() override;
 
