@@ -17,6 +17,8 @@ constexpr float kBattleRoyaleRange = 500, kHuntersRange = 60;
 constexpr float kHuntersAimStart = 7, kHuntersAimLength = 50;
 constexpr float kAutomaticInterval = 0.15f, kFiveRoundInterval = 1, kTickInterval = 1;
 constexpr float kSmokeSeconds = 2;
+/// Where tracers start on a gun carried at the hip, and on one raised to look through its scope.
+constexpr Vec3 kBulletSpawnAtHip{-0.95f, 0.36f, 2.59f}, kBulletSpawnScoped{-1.1f, 0.7f, 2.6f};
 
 /// In Vorezod Ured only the two teams draw auto-fire, and not those who belong to neither.
 bool DrawsAutoFire(const std::string& tag, bool huntersMode) {
@@ -109,7 +111,9 @@ void Gunfire::ShowShot(int gun) {
   if (!hit) return;
   Scene& scene = avatar.GetScene();
   scene.Instantiate(SmokeFireWhenReciveTarger, hit->point, LookRotation(hit->normal)).Destroy(kSmokeSeconds);
-  bullttScript::Launch(scene, bulletLinePoowerPrefab, muzzle, hit->point);
+  const Vec3 raised = avatar.stance.DisplayScope ? kBulletSpawnScoped - kBulletSpawnAtHip : Vec3(0);
+  const Vec3 bulletSpawnForLinePower = muzzle + avatar.Self().Rotation() * raised;
+  bullttScript::Launch(scene, bulletLinePoowerPrefab, bulletSpawnForLinePower, hit->point);
   if (!avatar.IsHuntersMode) avatar.Self().Get<WorldLink>().HitProp(*hit->object);
   if (auto* blood = hit->object->Find<EfBlood>()) blood->BloodNowWeapon();
 }

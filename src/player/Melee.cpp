@@ -37,9 +37,10 @@ void Melee::StepFists() {
 }
 
 void Melee::StepAxe() {
-  if (IsFiring5 && !avatar.held.AxeAxis) StopChoppingSoon();
+  if (IsFiring5 && !avatar.held.AxeAxis && WallChoping->IsPlaying()) StopChoppingSoon();
   if (!Swings(avatar.held.AxeAxis, IsFiring5)) return;
-  if (Object* target = Land(avatar.CameraOregnal->Forward(), kAxeReach)) Chop(*target);
+  Object* target = Land(avatar.CameraOregnal->Forward(), kAxeReach);
+  if (target && !target->Find<PlayerSettingScriptNow>()) Chop(*target);
 }
 
 void Melee::StepReadiness() { IsStarFightHand.Advance(avatar.DeltaTime(), kSecondsBetweenBlows); }
@@ -74,7 +75,8 @@ void Melee::Punch(float reach, bool thudsOnPlayers) {
 void Melee::Chop(Object& target) {
   auto& world = avatar.Self().Get<WorldLink>();
   Outcome outcome = world.HitTimber(target);
-  if (outcome == Outcome::Unharmed) {
+  const bool onTimber = outcome != Outcome::Unharmed;
+  if (!onTimber) {
     outcome = world.HitProp(target);
   } else {
     avatar.building.SetWood(avatar.building.Wood() + kWoodForAChop);
@@ -82,8 +84,9 @@ void Melee::Chop(Object& target) {
       if (avatar.drop.StopSendYourClother) WoodEffetcPick->GoEffect();
     });
   }
-  if (outcome != Outcome::Damaged) return StopChoppingSoon();
-  if (WallChoping->IsPlaying()) return;
+  // Only a tree or a wall that still stands keeps the chopping going from one blow to the next.
+  if (!onTimber || outcome == Outcome::Broken) StopChoppingSoon();
+  if (outcome != Outcome::Damaged || WallChoping->IsPlaying()) return;
   WallChoping->Play();
   HitAxe->Play();
 }

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "combat/BotTarget.h"
+#include "combat/effects/ShotEffects.h"
 #include "combat/explosives/Explosives.h"
 #include "content/combat/Effects.h"
 #include "content/scenes/GameCatalog.h"
 #include "harness/Skirmish.h"
 #include "platform/physics/Colliders.h"
+#include "platform/render/Camera.h"
+#include "player/presentation/FireAndOtherEffect.h"
 
 namespace zd {
 namespace {
@@ -121,6 +124,35 @@ TEST_F(SquadFight, InVorezodUredAFriendIsNamedAndAFoeDiesWithoutAKnockDown) {
   me.CopyOf(other)->Self().SetTag(tags::Squad(avatar.Self().Tag() == tags::Squad(1) ? 2 : 1));
   EXPECT_TRUE(rig.RunUntil([&] { return other.Sees("ELIMINATED BY Player1"); }, 5));
   EXPECT_NEAR(other.Avatar().Health, -0.2f, 0.01f);
+}
+
+TEST_F(Fight, AScopeZoomsAndRaisesTheTracerUntilTheGunIsPutAway) {
+  // Fires once, and traces the tracer back to where it passes the muzzle.
+  const auto tracerHeight = [&] {
+    const Scene& scene = me.client.scene;
+    me.Hold("Firejoystick2");
+    if (!rig.RunUntil([&] { return scene.FindFirst<bullttScript>() != nullptr; }, 1)) return NAN;
+    const Object& tracer = scene.FindFirst<bullttScript>()->Self();
+    const Vec3 muzzle = avatar.Self().Get<FireAndOtherEffect>().FireFX->Position();
+    const float height = tracer.TransformPoint(kForward * tracer.InverseTransformPoint(muzzle).z).y;
+    me.LetGo("Firejoystick2");
+    rig.Run(1);
+    return height;
+  };
+  const Camera& camera = avatar.CameraOregnal->Get<Camera>();
+  Give(me, {"9mm", "UMP9", "Scope6"});
+  Press(rig, me, "Slot1");
+  Press(rig, me, "AutoFireButton");
+  TakeAim(rig, me, other.Position() + kUp * 2.5f);
+  rig.Run(1);
+  const float fromTheHip = tracerHeight();
+
+  Press(rig, me, "ScopeUI");
+  EXPECT_EQ(camera.fieldOfView, 8);
+  EXPECT_NEAR(tracerHeight() - fromTheHip, 0.34f, 0.05f);
+
+  Press(rig, me, "Slot1");
+  EXPECT_EQ(camera.fieldOfView, 60);
 }
 
 TEST_F(Fight, FistsStrikeOnceASecondAndOnlyWithinReach) {
