@@ -8,6 +8,7 @@
 #include "lobby/LobbyPlayer.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
+#include "platform/render/Light.h"
 #include "platform/text/Arabic.h"
 
 namespace zd {
@@ -54,6 +55,26 @@ TEST(Home, BrowsingSkinsStopsAtTheEndsAndLeavingRestoresTheWornOne) {
   pressBack();
   Press(rig, player, "QUIT");
   EXPECT_TRUE(player.client.Get<Device>().quitRequested);
+}
+
+TEST(Home, TheExtrasUnfoldAndTheirPanelsOpenAndClose) {
+  Rig rig(GameCatalog());
+  ScriptedPlayer& player = EnterLobby(rig, "Ann");
+  EXPECT_FALSE(player.CanPress("Videos"));
+  for (const char* button : {"Extras", "Videos", "OK", "Repair", "BRIGHTEN", "Extras"}) Press(rig, player, button);
+  EXPECT_FLOAT_EQ(player.client.scene.Find("Sun")->Get<Light>().intensity, 1.3f);
+  EXPECT_FALSE(player.CanPress("Videos"));
+  Press(rig, player, "OpenMissions");
+  EXPECT_TRUE(player.Sees("Win a match"));
+}
+
+TEST(Home, TheNamePlateGoesWithTheFigure) {
+  Rig rig(GameCatalog());
+  ScriptedPlayer& player = EnterLobby(rig, "Ann");
+  rig.Run(3);
+  ASSERT_TRUE(player.client.scene.Find("NamePlate"));
+  Press(rig, player, "Help");
+  EXPECT_FALSE(player.client.scene.Find("NamePlate"));
 }
 
 TEST(Home, LabelsFollowTheDevicesLanguage) {

@@ -58,7 +58,7 @@ void AddHomeControls(const Lobby& lobby);
 /// START, the modes, the region, and the panels of the connection.
 void AddMatchmaking(const Lobby& lobby);
 void AddShops(const Lobby& lobby);
-/// The statistics and the tutorial, with the buttons that open them.
+/// The statistics, the tutorial, the missions and the extras, with the buttons that open them.
 void AddPages(const Lobby& lobby);
 void AddStartUpScreens(const Lobby& lobby);
 

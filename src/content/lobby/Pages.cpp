@@ -1,4 +1,4 @@
-// The lobby's statistics and tutorial.
+// The lobby's statistics, tutorial and missions, and the small extras beside them.
 
 #include "content/lobby/Lobby.h"
 #include "content/screens/Prompts.h"
@@ -19,6 +19,9 @@ constexpr Tip kControlTips[] = {{Icon::Sprint, "Move with the stick, or with W A
                                 {Icon::Eye, "Drag, or move the mouse, to look around"},
                                 {Icon::Pointer, "Every button shows its key; Tab frees the pointer"},
                                 {Icon::Axe, "Chop wood with the axe, then build cover"}};
+
+constexpr Tip kMissions[] = {
+    {Icon::Skull, "Eliminate a player"}, {Icon::Timer, "Finish a match"}, {Icon::Trophy, "Win a match"}};
 
 /// One of six cards, in rows of three.
 Label& AddFigureCard(Object& body, int index, Icon icon, const char* caption, std::string value = "") {
@@ -86,11 +89,52 @@ void AddTutorial(const Lobby& lobby) {
              Invoke(tutorial, &TutMan::startTutrial));
 }
 
+void AddMissions(const Lobby& lobby) {
+  Launcher& launcher = lobby.launcher;
+  const Dialog dialog = Modal(lobby.dialogs, "SelectMission", {620, 430}, "MISSIONS",
+                              Invoke(launcher, &Launcher::disapper_SelectMission));
+  launcher.SelectMission = dialog.root.SetActive(false);
+  Text(dialog.body, "Hint", TopStrip(0, 44), "Coins are earned by playing", theme::Plain(26, theme::kGold));
+  Tips(dialog.body, "Missions", Inset(0, 62, 0, 0), kMissions, theme::kCard);
+  IconButton(lobby.sideButtons, "OpenMissions", Centered(Vec2(68)), Icon::Trophy,
+             Invoke(launcher, &Launcher::ShowSelectMission));
+}
+
+/// One side button unfolds three more: the store page, the adverts' table and the help for a dark picture.
+void AddExtras(const Lobby& lobby) {
+  LobbyHomeSc& home = lobby.home;
+  Launcher& launcher = lobby.launcher;
+  Object& more =
+      IconButton(lobby.sideButtons, "Extras", Centered(Vec2(68)), Icon::More, Invoke(home, &LobbyHomeSc::OnClickShare))
+          .Self();
+  Object& row = Row(more, "ExtraButtons", At(anchor::kLeft, {80, 0}, {188, 56}), 10, 0);
+  home.Socailbuttons = row.SetActive(false);
+  IconButton(row, "StorePage", Centered(Vec2(56)), Icon::Star, Invoke(home, &LobbyHomeSc::OnClickRate));
+  IconButton(row, "Videos", Centered(Vec2(56)), Icon::Play, Invoke(home, &LobbyHomeSc::ShowAdsTable));
+  IconButton(row, "Repair", Centered(Vec2(56)), Icon::Lamp, Invoke(home, &LobbyHomeSc::Repair));
+
+  home.tableAds = launcher.tableAds =
+      Prompt(lobby.dialogs, "AdsTable", Icon::Coin, "COINS", "A video offered after a match pays 50 coins.",
+             {{"OK", Invoke(launcher, &Launcher::ExitAdsTable), theme::kGreen}});
+
+  const Button::Action close = [&home] { home.CanvasFixBlackScreen->SetActive(false); };
+  const Button::Action brighten = [&launcher, close] {
+    launcher.LightChenge();
+    close();
+  };
+  launcher.DirectLight22 = lobby.scene.Find("Sun");
+  home.CanvasFixBlackScreen =
+      Prompt(lobby.dialogs, "CanvasFixBlackScreen", Icon::Lamp, "TOO DARK?", "Turn up the light in the lobby.",
+             {{"LATER", close}, {"BRIGHTEN", brighten, theme::kGreen}});
+}
+
 }  // namespace
 
 void AddPages(const Lobby& lobby) {
   AddStatistics(lobby);
   AddTutorial(lobby);
+  AddMissions(lobby);
+  AddExtras(lobby);
 }
 
 }  // namespace zd::lobby

@@ -62,11 +62,11 @@ void BuildLobbyScene(Scene& scene) {
   lobby::AddHomeControls(lobby);
   lobby::AddMatchmaking(lobby);
   lobby::AddShops(lobby);
-  lobby::AddPages(lobby);
   Object& services = scene.Create("SocialServices");
   lobby::AddParty(lobby, services, lobby::AddFriends(lobby, services));
   lobby::AddChat(lobby, services);
   lobby::AddTopFive(lobby, services);
+  lobby::AddPages(lobby);
   lobby::AddStartUpScreens(lobby);
   Localize(screens);
 }

@@ -72,6 +72,11 @@ constexpr Phrase kPhrases[] = {
     {"Finish a match", "أكمل مباراة", "Завершите матч", "Termina una partida", "Termine une partie", "Beende ein Spiel"},
     {"Win a match", "اربح مباراة", "Выиграйте матч", "Gana una partida", "Gagne une partie", "Gewinne ein Spiel"},
     {"Eliminate a player", "أقص لاعبا", "Устраните игрока", "Elimina a un jugador", "Élimine un joueur", "Schalte einen Spieler aus"},
+    {"MISSIONS", "المهام", "ЗАДАНИЯ", "MISIONES", "MISSIONS", "MISSIONEN"},
+    {"A video offered after a match pays 50 coins.", "الفيديو بعد المباراة يمنحك 50 عملة", "Видео после матча даёт 50 монет.", "Un vídeo tras la partida da 50 monedas.", "Une vidéo après la partie vaut 50 pièces.", "Ein Video nach dem Spiel bringt 50 Münzen."},
+    {"TOO DARK?", "الصورة مظلمة؟", "СЛИШКОМ ТЕМНО?", "¿MUY OSCURO?", "TROP SOMBRE ?", "ZU DUNKEL?"},
+    {"Turn up the light in the lobby.", "زد الإضاءة في الردهة", "Прибавьте света в лобби.", "Sube la luz del vestíbulo.", "Augmente la lumière de l'accueil.", "Mach das Licht in der Lobby heller."},
+    {"BRIGHTEN", "إضاءة", "ЯРЧЕ", "ACLARAR", "ÉCLAIRCIR", "HELLER"},
     {"COIN PACKS", "حزم العملات", "НАБОРЫ МОНЕТ", "PAQUETES", "PACKS DE PIÈCES", "MÜNZPAKETE"},
     {"Coming soon", "قريبا", "Скоро", "Próximamente", "Bientôt", "Demnächst"},
 

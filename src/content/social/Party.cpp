@@ -88,7 +88,8 @@ void AddParty(const Lobby& lobby, Object& services, FriendsManager& friends) {
   auto& party = services.Add<LobbySystemManager>();
   auto& slots = services.Add<Slots>();
   Object& figures = lobby.stage.AddChild("AllPlayersLobbyOb");
-  Object& names = kit::Layer(lobby.screens, "AllPlayersNames", -1);
+  // Under the home canvas, so that the chat and the pages which hide it take the names along.
+  Object& names = kit::Layer(lobby.canvas, "AllPlayersNames", -1);
   Object& labels = kit::Group(names, "UiPlayers");
   for (std::size_t i = 0; i < slots.slots.size(); ++i) slots.slots[i] = AddSlot(lobby, figures, labels, i);
   slots.lonePlate = AddNamePlate(labels, OnScreen(lobby, kAloneSpot, kUnderTheFeet));

@@ -36,8 +36,9 @@ void FriendRow::DeleteFriend() {
 void NewObjFriende::SetFriendSetting(std::string name, bool online, std::string_view where, bool inMyParty) {
   if (inMyParty)
     return Show(std::move(name), online, online ? "In Lobby - Joined With You" : "- Joined With You", false);
-  const bool inLobby = online && where == "lobby";
-  Show(std::move(name), online, inLobby ? "In Lobby" : online && where == "inmatch" ? "In Match" : "", inLobby);
+  if (!online) return Show(std::move(name), false, "", false);
+  const bool inMatch = where == "inmatch";
+  Show(std::move(name), true, inMatch ? "In Match" : where == "lobby" ? "In Lobby" : "", !inMatch);
 }
 
 void NewObjFriende::RequestJoinLobby() {
