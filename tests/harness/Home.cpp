@@ -58,7 +58,7 @@ void PressStart(Rig& rig, ScriptedPlayer& player, std::string_view mode) {
 
 void HeadHome(ScriptedPlayer& player) {
   for (const char* control :
-       {"LobbyButton", "Buttonilobby", "LeaveMatch", "IWantGoLobby", "SettingButton", "SettingButtonn"}) {
+       {"LobbyButton", "Buttonilobby", "lobbybutton", "IWantGoLobby", "SettingButton", "SettingButtonn"}) {
     if (player.CanPress(control)) return player.Tap(control);
   }
 }

@@ -1,5 +1,6 @@
 #include "content/avatar/Hud.h"
 #include "content/screens/Kit.h"
+#include "match/hud/FixedPlaces.h"
 #include "player/PlayerSettingScriptNow.h"
 
 namespace zd {
@@ -7,17 +8,30 @@ namespace {
 
 using LevelLabels = std::array<Handle<Label>, Settings::kLevelCount>;
 
-LevelLabels AddChoice(Object& body, float down, const std::string& title, std::function<void(Settings::Level)> choose) {
-  kit::Text(body, title, TopStrip(down, 30), title, theme::Left(22, theme::kMist));
-  Object& row = kit::Row(body, "Levels", TopStrip(down + 36, 60));
+/// A widget whose offset from the anchor comes from the window's `setpostionPanalExit`.
+constexpr Placement Hung(Vec2 anchor, Vec2 size) { return Around(anchor, Vec2(0), size); }
+
+LevelLabels AddChoice(Object& window, const std::string& prefix, const char* title,
+                      std::function<void(Settings::Level)> choose) {
+  constexpr const char* kSuffixes[Settings::kLevelCount] = {"low", "medim", "high"};
+  kit::Text(window, prefix + "Text", Hung(anchor::kTop, {400, 30}), title, theme::Plain(22, theme::kMist));
   LevelLabels labels;
   for (int level = 0; level < Settings::kLevelCount; ++level) {
-    const char* name = Settings::kLevelNames[level];
-    Button& button = kit::TextButton(row, title + name, Centered({176, 60}), name,
-                                     std::bind_front(choose, Settings::Level(level)), theme::kSlate);
+    Button& button =
+        kit::TextButton(window, prefix + kSuffixes[level], Hung(anchor::kTop, {132, 56}), Settings::kLevelNames[level],
+                        std::bind_front(choose, Settings::Level(level)), theme::kSlate);
     labels[level] = button.Self().FindInChildren<Label>();
   }
   return labels;
+}
+
+void AddLeaveButton(PlayerSettingScriptNow& avatar, Object& window) {
+  Object& button =
+      kit::Tile(window, "lobbybutton", Hung(anchor::kBottom, {280, 60}), theme::Raised(theme::kRed), [&avatar] {
+        avatar.Net().LeaveRoom();
+      }).Self();
+  kit::Symbol(button, Icon::Exit, Hung({0, 0.6f}, Vec2(32))).Self().SetName("lobbyimage");
+  kit::Text(button, "lobbytext", Hung({0.53f, 0.55f}, {200, 40}), "Leave match", theme::Plain(23, kWhite));
 }
 
 }  // namespace
@@ -31,14 +45,14 @@ void AddSettingsPanel(PlayerSettingScriptNow& avatar, Object& layer) {
           .Self();
 
   const kit::Dialog dialog =
-      kit::Modal(layer, "ExitPanal", {600, 440}, "SETTINGS", [&] { settings.ExitSettingButton(); });
+      kit::Modal(layer, "ExitPanal", {470, 450}, "SETTINGS", [&] { settings.ExitSettingButton(); });
   avatar.hud.ExitPanal = dialog.root.SetActive(false);
+  Object& window = *dialog.body.Parent();
+  settings.qualityLabels = AddChoice(window, "Quality", "Quality", std::bind_front(&Settings::SetQuality, &settings));
   settings.sensitivityLabels =
-      AddChoice(dialog.body, 0, "Sensitivity", std::bind_front(&Settings::SetSensitivity, &settings));
-  settings.qualityLabels = AddChoice(dialog.body, 116, "Quality", std::bind_front(&Settings::SetQuality, &settings));
-  kit::IconTextButton(
-      dialog.body, "LeaveMatch", At(anchor::kBottom, {0, 0}, {300, 60}), Icon::Exit, "Leave match",
-      [&avatar] { avatar.Net().LeaveRoom(); }, theme::kRed);
+      AddChoice(window, "sen", "Sensitivity", std::bind_front(&Settings::SetSensitivity, &settings));
+  AddLeaveButton(avatar, window);
+  window.Add<setpostionPanalExit>();
 }
 
 }  // namespace zd

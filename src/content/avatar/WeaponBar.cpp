@@ -2,13 +2,14 @@
 #include "content/avatar/Hud.h"
 #include "content/models/Items.h"
 #include "content/screens/Kit.h"
+#include "match/hud/FixedPlaces.h"
 #include "player/PlayerSettingScriptNow.h"
 
 namespace zd {
 namespace {
 
 constexpr float kTile = 64;
-constexpr Vec2 kSlotSize{150, kTile};
+constexpr Vec2 kSlotSize{174, kTile};
 
 /// The frame that shows which thing is in hand.
 Object& AddHighlight(Object& tile) {
@@ -16,8 +17,9 @@ Object& AddHighlight(Object& tile) {
   return kit::Plate(tile, "Highlight", Stretch(), frame).Self().SetActive(false);
 }
 
-Label& AddCount(Object& tile) {
-  return kit::Text(tile, "Count", At(anchor::kTopRight, {-5, -2}, {40, 20}), "",
+/// `Setpostingsome` moves it from the anchor into the tile's top right corner.
+Label& AddCount(Object& tile, const char* name, Vec2 from) {
+  return kit::Text(tile, name, {from, from, anchor::kLeft, Vec2(0), {35, 20}}, "",
                    theme::Outlined(16, theme::kGold, anchor::kRight));
 }
 
@@ -25,13 +27,14 @@ Object& AddTile(Object& row, const char* name, Icon icon, InputKey key, Button::
   return kit::IconButton(row, name, Centered(Vec2(kTile)), icon, std::move(action), key, theme::kGlass).Self();
 }
 
-void AddSlot(Inventory& inventory, Object& bar, int slot) {
-  Button& button = kit::Tile(bar, fmt::format("Slot{}", slot + 1), Centered(kSlotSize), theme::kGlass,
+void AddSlot(Inventory& inventory, Object& slots, int slot) {
+  Object& panel = kit::Group(slots, fmt::format("Panal{}", slot + 1), Around(anchor::kLeft, Vec2(0), kSlotSize));
+  Button& button = kit::Tile(panel, fmt::format("Slot{}", slot + 1), Centered(kSlotSize), theme::kGlass,
                              [&inventory, slot] { inventory.ButtonMenuPressed(slot); });
   button.key = slot == 0 ? InputKey::Digit1 : InputKey::Digit2;
   Object& tile = button.Self();
   Inventory::SlotView& view = inventory.slotViews[slot];
-  view.WeaponInMenu = kit::Picture(tile, "Gun", At(anchor::kLeft, {4, 2}, {104, 52}), nullptr);
+  view.WeaponInMenu = kit::Picture(tile, "Gun", At(anchor::kLeft, {14, 2}, {104, 52}), nullptr);
   view.GshdhBullet = kit::Text(tile, "Magazine", At(anchor::kTopRight, {-8, -6}, {40, 28}), "", theme::Right(24));
   view.GunBullet =
       kit::Text(tile, "Reserve", At(anchor::kBottomRight, {-8, 8}, {40, 20}), "", theme::Right(16, theme::kMist));
@@ -58,25 +61,28 @@ void AddWeaponBar(PlayerSettingScriptNow& avatar) {
   Inventory& inventory = avatar.inventory;
   inventory.iconOf = WeaponIcon;
   Object& bar =
-      kit::Row(*avatar.hud.CanvasWhatIHaveWeapons, "WeaponBar", At(anchor::kBottom, {0, 46}, {700, kTile}), 7);
+      kit::Row(*avatar.hud.CanvasWhatIHaveWeapons, "WeaponBar", At(anchor::kBottom, {0, 46}, {720, kTile}), 7);
   AddAutoFire(avatar.gunfire, bar);
-  for (int slot = 0; slot < Inventory::kSlotCount; ++slot) AddSlot(inventory, bar, slot);
+  Object& slots = kit::Group(bar, "Slots", Centered({358, kTile}));
+  for (int slot = 0; slot < Inventory::kSlotCount; ++slot) AddSlot(inventory, slots, slot);
+  slots.Add<SetPanalSize>();
   avatar.hud.PanalAxe =
       AddHighlight(AddTile(bar, "AxeButton", Icon::Axe, InputKey::Digit3, [&] { avatar.melee.Axe(); }));
 
   inventory.ImageRPG =
       AddTile(bar, "ImageRPG", Icon::Rocket, InputKey::Digit4, [&] { inventory.ButtonMisslePressed(); });
-  inventory.RPGCounterText = AddCount(*inventory.ImageRPG);
+  inventory.RPGCounterText = AddCount(*inventory.ImageRPG, "textmissle", anchor::kRight);
   const Placement loadedMark = At(anchor::kTopLeft, {7, -7}, Vec2(10));
   inventory.BulletRPG =
       kit::Plate(*inventory.ImageRPG, "BulletRPG", loadedMark, {theme::kGreen, theme::kRound}).Self().SetActive(false);
   avatar.hud.PanalRPG = AddHighlight(*inventory.ImageRPG);
 
   inventory.ImageGrendle = AddTile(bar, "ImageGrendle", Icon::Grenade, InputKey::G, [&] { inventory.GrendChoose(); });
-  inventory.GrendleCounterText = AddCount(*inventory.ImageGrendle);
+  inventory.GrendleCounterText = AddCount(*inventory.ImageGrendle, "textgrendle", {0, 1.3f});
   inventory.ImageMedice =
       AddTile(bar, "ImageMedice", Icon::Medicine, InputKey::H, [&] { avatar.medicine.ButtonMedicinePressed(); });
-  inventory.MedicineCountText = AddCount(*inventory.ImageMedice);
+  inventory.MedicineCountText = AddCount(*inventory.ImageMedice, "texthealth", anchor::kRight);
+  bar.Add<Setpostingsome>();
 }
 
 void AddBuildButtons(PlayerSettingScriptNow& avatar) {

@@ -101,6 +101,7 @@ void HuntersRounds::BegenRound(int round) {
   Tell(avatar, &LightManager::TurnOn);
   TakePlace();
   OpenRound();
+  if (IsSlasher) Play(BodyTransform);
   avatar.CenterAllPlayer->AddToFriendBlue(Team(), avatar.View().Id());
   avatar.timers.After(3, "GoR", [this] { GoDark(); });
 }

@@ -79,7 +79,7 @@ void PlayWalk(const Playtest& playtest) {
   watcher.Tap("SettingButtonn");
   rig.Run(0.1);
   rig.Require(!watcher.CanPress("SpeeedButton"), "the settings panel to cover the controls");
-  watcher.Tap("QualityHigh");
+  watcher.Tap("Qualityhigh");
   rig.Run(0.1);
   rig.Require(watcher.client.prefs.Get(keys::Quality) == "High", "the chosen quality to be kept");
   playtest.Stage(rig, "settings");
