@@ -34,7 +34,7 @@ void Launcher::StartInLobby() {
   Net().SetSendRate(prefs.Get(keys::SendRateNumber));
   Net().SetStreamRate(prefs.Get(keys::SendRateOnSerializeNumber));
 
-  SetAllActive({{ToolRooms, progressLabel}}, false);
+  SetActive(ToolRooms, false);
   SetActive(controlPanel, true);
   StopMatching();
   LM = GetScene().FindFirst<LoadingManager>();
@@ -76,6 +76,7 @@ void Launcher::SwitchRegion(const std::string& region) {
   SetActive(Connectionobject, true);
   SetActive(disconnectionPanel, false);
   wantedRegion_ = region;
+  if (LM) LM->LoadingStartGame();
   // With no connection to end, no disconnection would come.
   if (Net().State() == NetworkState::Disconnected) return DisconnectedInLobby(DisconnectCause::Requested);
   Net().Disconnect();
@@ -110,6 +111,7 @@ void Launcher::StartMatching(Mode mode) {
   if (place_ != Place::Lobby || role == PartyRole::Member) return;
   textconnecting->fontSize = kMatchingFontSize;
   IsStartCountmatching = startshowloading = true;
+  SetActive(progressLabel, true);
 
   Client& client = GetClient();
   const bool hunters = mode.map == kVorezodUred.map;
@@ -144,6 +146,7 @@ void Launcher::Update() {
 
 void Launcher::StopMatching() {
   IsStartCountmatching = false;
+  SetActive(progressLabel, false);
   time = 0;
   textconnecting->fontSize = kStartFontSize;
   textconnecting->text = "START";
@@ -154,7 +157,7 @@ void Launcher::StopMatching() {
 
 void Launcher::JoinedRoomInLobby() {
   StopMatching();
-  SetAllActive({{progressLabel, controlPanel, Nameandelvelui, Top5}}, false);
+  SetAllActive({{controlPanel, Nameandelvelui, Top5}}, false);
   for (const Handle<Object>& object : {ChrusLobbyHome, ToolRooms, lobbyWhere, MusicPlay}) {
     if (object) object->Destroy();
   }

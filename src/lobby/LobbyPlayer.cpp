@@ -1,6 +1,7 @@
 #include "lobby/LobbyPlayer.h"
 
 #include "common/Profile.h"
+#include "frontend/screens/Translate_Script.h"
 #include "lobby/LobbyViews.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -83,7 +84,7 @@ void LobbyPlayer::TurnTo(Page page, std::string title) {
   SetActive(StoreUI, page == Page::Store);
   SetAllActive({{WeaponStyleUI, WeaponForStyleUI}}, page == Page::WeaponStyles);
   SetActive(BuyCoinsUIObject, page == Page::Coins);
-  TextCharChoss->text = std::move(title);
+  ShowTranslated(*TextCharChoss, std::move(title));
   cameralobby->SetPosition(home ? lobbyViews::kHome : skins ? lobbyViews::kSkins : lobbyViews::kShops);
   if (onPageTurned) onPageTurned(home);
   playclicksounds();
@@ -97,7 +98,7 @@ void LobbyPlayer::Browse(int step) {
 
 void LobbyPlayer::BuyOrSelectChar() {
   Prefs& prefs = GetClient().prefs;
-  if (TextButtonBuy->text == "USE") {
+  if (offersUse_) {
     prefs.Set(keys::PlayerCharacter, numClothechar);
     exitselectCharacter();
     if (onSkinUsed) onSkinUsed(numClothechar);
@@ -123,7 +124,8 @@ void LobbyPlayer::ShowWornSkin() {
 bool LobbyPlayer::OwnsShownSkin() const { return GetClient().prefs.Get(keys::IsBuy(numClothechar)) == 1; }
 
 void LobbyPlayer::ShowOffer(bool owned) {
-  TextButtonBuy->text = owned ? "USE" : std::to_string(PriseChar.at(numClothechar));
+  offersUse_ = owned;
+  ShowTranslated(*TextButtonBuy, owned ? "USE" : std::to_string(PriseChar.at(numClothechar)));
   SetActive(ImagecoininTextButtonBuy, !owned);
 }
 

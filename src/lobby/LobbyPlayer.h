@@ -66,6 +66,8 @@ class LobbyPlayer final : public Component {
   bool OwnsShownSkin() const;
   void ShowOffer(bool owned);
   void Animate(int animation);
+
+  bool offersUse_ = true;  ///< The buy-or-use button reads "USE" (in the device's language) rather than a price.
 };
 
 }  // namespace zd

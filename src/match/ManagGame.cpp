@@ -1,5 +1,6 @@
 #include "match/ManagGame.h"
 
+#include "frontend/home/LobbyHomeSc.h"
 #include "match/ResultsSheet.h"
 #include "match/hunters/ForExitorPlayAgain.h"
 #include "platform/math/Bounds.h"
@@ -43,7 +44,10 @@ void ManagGame::PlayAgain() {
 
 void ManagGame::Spectoor() { textbeforeclose->SetActive(false); }
 
-void ManagGame::ShowVideoRewardddddd() { SpecButton->SetActive(false); }
+void ManagGame::ShowVideoRewardddddd() {
+  if (Hs) Hs->ShowAds();
+  SpecButton->SetActive(false);
+}
 
 void ManagGame::StartGame_disblai_light() {
   GetClient().Get<Environment>().ambientIntensity = 0;

@@ -5,6 +5,7 @@
 namespace zd {
 
 class Label;
+class LobbyHomeSc;
 struct MatchResult;
 
 /// The manager of a match scene, switched on once the room is joined: it spawns the local avatar, and owns the way
@@ -20,6 +21,7 @@ class ManagGame final : public MatchExit {
   void PlayAgain();
   void Spectoor();
   void ShowVedioAdNoow() { RunVideo(); }
+  /// Asks the home screen, where there is one, for its advert, and takes the spectate button away.
   void ShowVideoRewardddddd();
   /// Puts out the ambient light and the directional ones.
   void StartGame_disblai_light();
@@ -37,6 +39,7 @@ class ManagGame final : public MatchExit {
   Handle<Object> DiretcLight1, DiretcLight2;
   Handle<Object> textbeforeclose;  ///< The results panel.
   Handle<Object> SpecButton, EndButtonsForHuntersMode;
+  Handle<LobbyHomeSc> Hs;  ///< Unset in a match scene, which has no home screen.
   Handle<Label> winorlose, namePlayer, myRank, myRank2, nuKills, myScore, LobbyText;
 
  private:

@@ -6,6 +6,7 @@
 #include "frontend/screens/LoadingManager.h"
 #include "harness/Home.h"
 #include "lobby/LobbyPlayer.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/render/Light.h"
@@ -85,6 +86,30 @@ TEST(Home, LabelsFollowTheDevicesLanguage) {
     const auto speak = [chosen = language](Client& client) { client.Get<Device>().language = chosen; };
     EXPECT_TRUE(EnterLobby(rig, start, speak).Sees(start));
   }
+}
+
+TEST(Home, TextsThatTheGameSetsFollowTheLanguageAndStillWork) {
+  Rig rig(GameCatalog());
+  ScriptedPlayer& player =
+      EnterLobby(rig, "Ann", [](Client& client) { client.Get<Device>().language = Language::German; });
+  Press(rig, player, "Skins");
+  EXPECT_TRUE(player.Sees("SKIN") && player.Sees("TRAGEN"));
+  Press(rig, player, "NextSkin");
+  Press(rig, player, "PreviousSkin");
+  Press(rig, player, "BuyOrUse");
+  EXPECT_TRUE(player.CanPress("Start")) << "the translated USE still puts the skin on";
+  Press(rig, player, "Weapons");
+  EXPECT_TRUE(player.Sees("Waffenstile") && player.Sees("WÄHLEN"));
+}
+
+TEST(Home, MusicPlaysAndTheHeapIsTrimmedOnceSettled) {
+  Rig rig(GameCatalog());
+  int trims = 0;
+  ScriptedPlayer& player =
+      EnterLobby(rig, "Ann", [&trims](Client& client) { client.Get<Device>().reclaimMemory = [&trims] { ++trims; }; });
+  EXPECT_TRUE(player.client.scene.Find("MusicPlay")->Get<AudioSource>().IsPlaying());
+  rig.Run(6);
+  EXPECT_EQ(trims, 1);
 }
 
 TEST(Home, AnOverlayThatNobodyHidesEndsByItself) {

@@ -136,6 +136,19 @@ TEST_F(StartUp, AFailedNameCheckAllowsAnotherTryAndTwoTapsAskOnce) {
   EXPECT_EQ(rig.Web().TimesAsked("?name=%22Cy%22&gender=%22Male%22&ram=%224096%22&version=%221%22&cloth=6"), 1);
 }
 
+TEST_F(StartUp, StayingAfterClosingTheSignUpLeadsBackToItNotHome) {
+  client.prefs = {};
+  client.LoadScene(scenes::kLobby);
+  Press(rig, player, "Close");
+  Press(rig, player, "STAY");
+  rig.Run(2);
+  Press(rig, player, "Nickname");
+  player.Type("Bo");
+  Press(rig, player, "SIGN UP");
+  AwaitHome(rig, player);
+  EXPECT_EQ(client.prefs.Get(keys::PlayerName), "Bo");
+}
+
 TEST(ServerConfig, OnlyFourteenSoundFieldsAreARecord) {
   const std::string middle = "✢60✢2✢0.4✢1✢v✢app✢i✢b✢url✢0.2✢60✢9";
   const auto config = ServerConfig::Parse(" +23 " + middle + "✢8\n");

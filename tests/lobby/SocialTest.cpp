@@ -6,6 +6,7 @@
 #include "content/scenes/GameCatalog.h"
 #include "content/screens/Kit.h"
 #include "harness/Home.h"
+#include "harness/Party.h"
 #include "lobby/older/FindFriendNow.h"
 #include "lobby/older/OlderLaunchers.h"
 #include "lobby/party/PartyRecord.h"
@@ -34,6 +35,28 @@ TEST(Friends, RegionSwitchesLeaveOneChainOfPolls) {
   rig.Run(61);
   EXPECT_NEAR(rig.Web().TimesAsked(web::kGetFriends) - friends, 10, 1);
   EXPECT_NEAR(rig.Web().TimesAsked(web::kGetRequest) - requests, 10, 1);
+}
+
+TEST(Friends, ARequestSentBeforeTheIdArrivesWaitsForItOrSaysWhy) {
+  Rig rig(GameCatalog());
+  ScriptedPlayer& ann = EnterLobby(rig, "Ann");
+  ScriptedPlayer& bo = EnterLobby(rig, "Bo");
+  ASSERT_FALSE(bo.client.prefs.Has(keys::Myid)) << "the id comes a few seconds after the connection";
+  AddByName(rig, bo, "Ann");
+  Press(rig, ann, "OpenFriends");
+  Press(rig, ann, "ShowRequests");
+  AwaitText(rig, ann, "Bo");
+
+  rig.Web().tamper = [](std::string_view target, web::Response& response) {
+    if (target.starts_with(web::kGetId)) response.status = 500;
+  };
+  ScriptedPlayer& cy = EnterLobby(rig, "Cy");
+  for (const char* control : {"OpenFriends", "AddByName", "FriendName"}) Press(rig, cy, control);
+  cy.Type("Ann");
+  Press(rig, cy, "AddFriendByN");
+  AwaitText(rig, cy, "Try again soon");
+  EXPECT_EQ(rig.Web().TimesAsked(web::kSendRequest), 1) << "only Bo's request went out";
+  EXPECT_TRUE(cy.CanPress("AddFriendByN"));
 }
 
 TEST(TopFive, ShowsPlaceholdersWhenItsRequestsFail) {

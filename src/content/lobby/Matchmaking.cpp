@@ -107,7 +107,9 @@ void AddLoadingOverlay(const Lobby& lobby) {
   loading.CanvesBackrounds = canvas;
   for (int i = 0; i < kBackdropCount; ++i) loading.backs[i] = Backdrop(canvas, i).SetActive(false);
   Logo(canvas, anchor::kCenter, {0, 130}, 110);
-  Text(canvas, "Status", BottomStrip(84, 40), "Finding a match..", theme::Outlined(26));
+  // Only a search shows it: the same overlay covers a change of region.
+  lobby.launcher.progressLabel =
+      Text(canvas, "Status", BottomStrip(84, 40), "Finding a match..", theme::Outlined(26)).Self().SetActive(false);
   loading.scroolmove = Bar(canvas, "Progress", At(anchor::kBottom, {0, 52}, {760, 24}), theme::kGold);
 }
 

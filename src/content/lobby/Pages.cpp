@@ -113,9 +113,10 @@ void AddExtras(const Lobby& lobby) {
   IconButton(row, "Videos", Centered(Vec2(56)), Icon::Play, Invoke(home, &LobbyHomeSc::ShowAdsTable));
   IconButton(row, "Repair", Centered(Vec2(56)), Icon::Lamp, Invoke(home, &LobbyHomeSc::Repair));
 
-  home.tableAds = launcher.tableAds =
-      Prompt(lobby.dialogs, "AdsTable", Icon::Coin, "COINS", "A video offered after a match pays 50 coins.",
-             {{"OK", Invoke(launcher, &Launcher::ExitAdsTable), theme::kGreen}});
+  home.tableAds = launcher.tableAds = Prompt(
+      lobby.dialogs, "AdsTable", Icon::Coin, "COINS", "A video offered after a match pays 50 coins.",
+      {{"OK", Invoke(home, &LobbyHomeSc::ExitAdsTable), theme::kGreen}}, Invoke(launcher, &Launcher::ExitAdsTable));
+  home.tableAds->Add<ads>();
 
   const Button::Action close = [&home] { home.CanvasFixBlackScreen->SetActive(false); };
   const Button::Action brighten = [&launcher, close] {

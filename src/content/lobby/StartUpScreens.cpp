@@ -23,7 +23,8 @@ GenderButtons AddGender(Object& body, const char* caption, float x, Button::Acti
 }
 
 void AddSignUp(StartScaneSetting& startUp, Object& canvas) {
-  const Dialog dialog = Modal(canvas, "SignUp", {572, 456}, "WELCOME");
+  const Dialog dialog =
+      Modal(canvas, "SignUp", {572, 456}, "WELCOME", Invoke(startUp, &StartScaneSetting::ExitGameeee));
   startUp.SignUP = dialog.root.SetActive(false);
   dialog.root.Get<Image>().color = kClear;
   dialog.body.Parent()->Get<AnchoredRect>().position.y = -64;
@@ -61,6 +62,10 @@ void AddStartUpScreens(const Lobby& lobby) {
   AddSignUp(startUp, canvas);
 
   const Answer quit{"QUIT", Invoke(startUp, &StartScaneSetting::QuiteNow)};
+  // Over the sign-up, which starts afresh if the player stays.
+  startUp.ExitAfterSignupObject =
+      Prompt(canvas, "ExitAfterSignup", Icon::Exit, "QUIT", "Leave without a nickname?",
+             {quit, {"STAY", Invoke(startUp, &StartScaneSetting::NowYouCanEnter), theme::kGreen}});
   startUp.UpdateMessege =
       Prompt(canvas, "Update", Icon::ArrowUp, "NEW VERSION", "This version is too old to play online.",
              {quit, {"UPDATE", Invoke(startUp, &StartScaneSetting::updateApp), theme::kGreen}});

@@ -57,8 +57,14 @@ void AddResultsPanel(PlayerSettingScriptNow& avatar, Object& layer) {
   results.fanfare = SoundOf(Sfx::Fanfare);
   Object& buttons = AddButtonColumn(*results.BeforeEndOb);
   results.VideoAdButton = AddVideoButton(buttons, "VideoAdButton", [&results] { results.VideoPreesPress(); });
-  if (ManagGame* manager = ManagGame::Instance(avatar.GetScene()))
-    manager->ButtonsFAd = AddVideoButton(buttons, "ButtonsFAd", kit::Invoke(*manager, &ManagGame::ShowVedioAdNoow));
+  if (ManagGame* manager = ManagGame::Instance(avatar.GetScene())) {
+    // While the video plays there is nobody to watch.
+    manager->ButtonsFAd = AddVideoButton(buttons, "ButtonsFAd", [manager = Handle<ManagGame>(*manager)] {
+      if (!manager) return;
+      manager->ShowVedioAdNoow();
+      manager->ShowVideoRewardddddd();
+    });
+  }
   results.LobbyText = AddLobbyButton(buttons, "LobbyButton", [&results] { results.LobbyPreesPress(); });
 }
 

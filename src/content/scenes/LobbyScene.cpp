@@ -20,6 +20,16 @@ AudioSource& AddClick(Scene& scene) {
   return click;
 }
 
+/// Quiet enough to talk over; it stops once a room is joined.
+Object& AddMusic(Scene& scene) {
+  constexpr float kVolume = 0.3f;
+  auto& music = scene.Create("MusicPlay").Add<AudioSource>(SoundOf(Sfx::DanceSwing));
+  music.positional = false;
+  music.loop = music.playOnEnable = true;
+  music.volume = kVolume;
+  return music.Self();
+}
+
 void Introduce(const Lobby& lobby) {
   lobby.startUp.HS = lobby.home;
   lobby.startUp.LauncherObject = lobby.launcher.Self();
@@ -32,6 +42,8 @@ void Introduce(const Lobby& lobby) {
   lobby.character.cameralobby = lobby.launcher.cameralobby = lobby.camera;
   lobby.launcher.CanvesHome = lobby.canvas;
   lobby.launcher.PlayerHOME = lobby.launcher.ChrusLobbyHome = lobby.stage;
+  lobby.launcher.lobbyWhere = lobby.scene.Find("Scenery");
+  lobby.launcher.MusicPlay = AddMusic(lobby.scene);
 }
 
 }  // namespace

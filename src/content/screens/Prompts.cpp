@@ -3,8 +3,8 @@
 namespace zd::kit {
 
 Object& Prompt(Object& parent, std::string name, Icon icon, std::string title, std::string line,
-               std::vector<Answer> answers) {
-  const Dialog dialog = Modal(parent, std::move(name), {600, 350}, std::move(title));
+               std::vector<Answer> answers, Button::Action close) {
+  const Dialog dialog = Modal(parent, std::move(name), {600, 350}, std::move(title), std::move(close));
   Symbol(dialog.body, icon, At(anchor::kTop, {0, -4}, Vec2(72)), theme::kMist);
   Text(dialog.body, "Line", TopStrip(92, 44), std::move(line), theme::Plain(24));
   Object& row = Row(dialog.body, "Answers", BottomStrip(0, 64), 20);

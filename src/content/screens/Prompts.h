@@ -13,9 +13,9 @@ struct Answer {
   Color color = theme::kSlate;
 };
 
-/// A hidden dialog of one line and a row of buttons.
+/// A hidden dialog of one line and a row of buttons. With `close` it also has the close button of a `Modal`.
 Object& Prompt(Object& parent, std::string name, Icon icon, std::string title, std::string line,
-               std::vector<Answer> answers);
+               std::vector<Answer> answers, Button::Action close = {});
 
 /// One line of advice.
 struct Tip {

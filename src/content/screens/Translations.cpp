@@ -1,5 +1,7 @@
 #include "content/screens/Translations.h"
 
+#include <map>
+
 #include "frontend/screens/Translate_Script.h"
 #include "platform/device/Device.h"
 #include "platform/scene/Client.h"
@@ -44,6 +46,12 @@ constexpr Phrase kPhrases[] = {
     {"MALE", "ذكر", "ПАРЕНЬ", "HOMBRE", "HOMME", "MANN"},
     {"FEMALE", "أنثى", "ДЕВУШКА", "MUJER", "FEMME", "FRAU"},
     {"SIGN UP", "تسجيل", "НАЧАТЬ", "REGISTRARSE", "S'INSCRIRE", "ANMELDEN"},
+    {"Try Another NickName!", "جرب اسما آخر", "Выберите другой никнейм!", "¡Prueba otro apodo!", "Essaie un autre pseudo !", "Versuch einen anderen Namen!"},
+    {"NickName Can't Be Empty!", "الاسم لا يمكن أن يكون فارغا", "Никнейм не может быть пустым!", "¡El apodo no puede estar vacío!", "Le pseudo ne peut pas être vide !", "Der Name darf nicht leer sein!"},
+    {"Not Support Like This Symbols [ & { % * ? ", "هذه الرموز غير مدعومة [ & { % * ?", "Такие символы нельзя: [ & { % * ? ", "Símbolos no admitidos: [ & { % * ? ", "Symboles interdits : [ & { % * ? ", "Diese Zeichen gehen nicht: [ & { % * ? "},
+    {"Error Connection, Try Again!", "خطأ في الاتصال، حاول مرة أخرى", "Ошибка соединения, попробуйте ещё раз!", "Error de conexión, ¡inténtalo de nuevo!", "Erreur de connexion, réessaie !", "Verbindungsfehler, versuch es noch einmal!"},
+    {"Nickname Has Taken!", "الاسم مستخدم", "Никнейм занят!", "¡Ese apodo ya existe!", "Ce pseudo est pris !", "Der Name ist vergeben!"},
+    {"Leave without a nickname?", "هل تغادر دون اسم مستعار؟", "Уйти без никнейма?", "¿Salir sin apodo?", "Partir sans pseudo ?", "Ohne Namen gehen?"},
     {"NO CONNECTION", "لا يوجد اتصال", "НЕТ СОЕДИНЕНИЯ", "SIN CONEXIÓN", "PAS DE CONNEXION", "KEINE VERBINDUNG"},
     {"The server cannot be reached.", "تعذر الوصول إلى الخادم", "Сервер недоступен.", "No se puede conectar al servidor.", "Le serveur est injoignable.", "Der Server ist nicht erreichbar."},
     {"The game data could not be downloaded.", "تعذر تنزيل بيانات اللعبة", "Не удалось загрузить данные игры.", "No se pudieron descargar los datos.", "Le téléchargement a échoué.", "Der Download ist fehlgeschlagen."},
@@ -77,9 +85,23 @@ constexpr Phrase kPhrases[] = {
     {"TOO DARK?", "الصورة مظلمة؟", "СЛИШКОМ ТЕМНО?", "¿MUY OSCURO?", "TROP SOMBRE ?", "ZU DUNKEL?"},
     {"Turn up the light in the lobby.", "زد الإضاءة في الردهة", "Прибавьте света в лобби.", "Sube la luz del vestíbulo.", "Augmente la lumière de l'accueil.", "Mach das Licht in der Lobby heller."},
     {"BRIGHTEN", "إضاءة", "ЯРЧЕ", "ACLARAR", "ÉCLAIRCIR", "HELLER"},
+    {"USE", "استخدم", "ВЫБРАТЬ", "USAR", "PORTER", "TRAGEN"},
+    {"SKIN", "الزي", "СКИН", "ASPECTO", "TENUE", "SKIN"},
+    {"Weapon Styles", "أشكال الأسلحة", "Стили оружия", "Estilos de armas", "Styles d'armes", "Waffenstile"},
+    {"BUY COINS", "شراء العملات", "КУПИТЬ МОНЕТЫ", "COMPRAR MONEDAS", "ACHETER DES PIÈCES", "MÜNZEN KAUFEN"},
+    {"OWNED", "مملوك", "ЕСТЬ", "TUYO", "ACQUIS", "GEKAUFT"},
+    {"SELECT", "اختر", "ВЫБРАТЬ", "ELEGIR", "CHOISIR", "WÄHLEN"},
+    {"BUY", "شراء", "КУПИТЬ", "COMPRAR", "ACHETER", "KAUFEN"},
     {"COIN PACKS", "حزم العملات", "НАБОРЫ МОНЕТ", "PAQUETES", "PACKS DE PIÈCES", "MÜNZPAKETE"},
     {"Coming soon", "قريبا", "Скоро", "Próximamente", "Bientôt", "Demnächst"},
 
+    {"Friends cannot be reached yet. Try again soon.", "الأصدقاء غير متاحين بعد. حاول بعد قليل", "Друзья пока недоступны. Попробуйте чуть позже.", "Aún no se puede llegar a los amigos. Inténtalo pronto.", "Les amis sont encore injoignables. Réessaie bientôt.", "Freunde sind noch nicht erreichbar. Versuch es gleich noch einmal."},
+    {"FRIENDS", "الأصدقاء", "ДРУЗЬЯ", "AMIGOS", "AMIS", "FREUNDE"},
+    {"Online", "متصل", "В сети", "En línea", "En ligne", "Online"},
+    {"Offline", "غير متصل", "Не в сети", "Desconectado", "Hors ligne", "Offline"},
+    {"In Lobby", "في الردهة", "В лобби", "En el vestíbulo", "À l'accueil", "In der Lobby"},
+    {"In Lobby - Joined With You", "في الردهة - معك", "В лобби - с вами", "En el vestíbulo - contigo", "À l'accueil - avec toi", "In der Lobby - bei dir"},
+    {"- Joined With You", "- معك", "- с вами", "- contigo", "- avec toi", "- bei dir"},
     {"Friends", "الأصدقاء", "Друзья", "Amigos", "Amis", "Freunde"},
     {"Requests", "الطلبات", "Заявки", "Solicitudes", "Demandes", "Anfragen"},
     {"Add", "إضافة", "Добавить", "Añadir", "Ajouter", "Neu"},
@@ -117,31 +139,36 @@ constexpr Phrase kPhrases[] = {
 };
 // clang-format on
 
-const Phrase* FindPhrase(std::string_view english) {
-  const Phrase* phrase = std::ranges::find(kPhrases, english, &Phrase::english);
-  return phrase == std::end(kPhrases) ? nullptr : phrase;
-}
+using Book = std::map<std::string_view, Translate_Script::Translations, std::less<>>;
 
-Translate_Script::Translations TextsOf(const Phrase& phrase) {
-  return {ShapeArabic(phrase.arabic), phrase.russian, phrase.spanish, phrase.french, phrase.german};
-}
-
-void LocalizePlaceholder(InputField& field) {
-  const Language language = field.GetClient().Get<Device>().language;
-  const Phrase* phrase = FindPhrase(field.placeholder);
-  if (!phrase || language == Language::Other) return;
-  field.placeholder = TextsOf(*phrase)[static_cast<std::size_t>(language)];
+const Translate_Script::Translations* Translations(std::string_view english) {
+  static const Book kBook = [] {
+    Book book;
+    for (const Phrase& phrase : kPhrases) {
+      book[phrase.english] = {ShapeArabic(phrase.arabic), phrase.russian, phrase.spanish, phrase.french, phrase.german};
+    }
+    return book;
+  }();
+  const auto found = kBook.find(english);
+  return found == kBook.end() ? nullptr : &found->second;
 }
 
 }  // namespace
 
+std::string Translate(std::string_view english, Language language) {
+  const auto* texts = Translations(english);
+  return texts && language != Language::Other ? (*texts)[static_cast<std::size_t>(language)] : std::string(english);
+}
+
 void Localize(Object& root) {
   for (Object* child : root.Children()) Localize(*child);
-  if (auto* field = root.Find<InputField>()) LocalizePlaceholder(*field);
-  const Label* label = root.Find<Label>();
-  const Phrase* phrase = label ? FindPhrase(label->text) : nullptr;
-  if (!phrase) return;
-  root.Add<Translate_Script>(TextsOf(*phrase));
+  if (auto* field = root.Find<InputField>()) {
+    field->placeholder = Translate(field->placeholder, field->GetClient().Get<Device>().language);
+  }
+  // Every label, so that the texts which the game sets later can be translated too.
+  if (const Label* label = root.Find<Label>(); label && !root.Find<Translate_Script>()) {
+    root.Add<Translate_Script>(Translations, label->text);
+  }
 }
 
 }  // namespace zd

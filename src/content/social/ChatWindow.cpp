@@ -7,10 +7,15 @@ namespace zd::lobby {
 void AddChat(const Lobby& lobby, Object& services) {
   constexpr float kLineHeight = 29;
   auto& chat = services.Add<ChatUIscript>();
-  const Button::Action toggle = kit::Invoke(chat, &ChatUIscript::ExitOrOpenChat),
-                       send = kit::Invoke(chat, &ChatUIscript::SendMessege);
+  // The home screen keeps the window in step with the chat's own toggle, and clicks.
+  const Button::Action toggle = [openOrClose = kit::Invoke(chat, &ChatUIscript::ExitOrOpenChat),
+                                 click = kit::Invoke(lobby.home, &LobbyHomeSc::OnClickChatUI)] {
+    openOrClose();
+    click();
+  };
+  const Button::Action send = kit::Invoke(chat, &ChatUIscript::SendMessege);
   const kit::Dialog dialog = kit::Modal(lobby.dialogs, "CoverChat", {860, 690}, "CHAT", toggle);
-  chat.CoverChat = dialog.root.SetActive(false);
+  chat.CoverChat = lobby.home.ChatUI = dialog.root.SetActive(false);
   chat.CanvisUIPlayer = lobby.canvas;
 
   Object& well = kit::Plate(dialog.body, "Lines", Inset(0, 0, 0, 68), theme::kWell).Self();

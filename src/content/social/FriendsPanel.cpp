@@ -68,11 +68,12 @@ Object& AddByNamePanel(Object& windows) {
   Object& root = kit::Group(windows, "AddFriendByName").SetActive(false);
   auto& panel = root.Add<AddFriendByName>();
   const kit::Dialog dialog =
-      kit::Modal(root, "Dialog", {560, 200}, "ADD A FRIEND", kit::Invoke(panel, &AddFriendByName::HideMe));
+      kit::Modal(root, "Dialog", {560, 236}, "ADD A FRIEND", kit::Invoke(panel, &AddFriendByName::HideMe));
   const Button::Action send = kit::Invoke(panel, &AddFriendByName::AddFriendByN);
-  panel.InputT = kit::Field(dialog.body, "FriendName", At(anchor::kLeft, Vec2(0), {360, 60}), "Nickname");
+  panel.InputT = kit::Field(dialog.body, "FriendName", At(anchor::kTopLeft, Vec2(0), {360, 60}), "Nickname");
   panel.InputT->onSubmit = send;
-  kit::TextButton(dialog.body, "AddFriendByN", At(anchor::kRight, Vec2(0), {140, 60}), "Send", send, theme::kGreen);
+  kit::TextButton(dialog.body, "AddFriendByN", At(anchor::kTopRight, Vec2(0), {140, 60}), "Send", send, theme::kGreen);
+  panel.message = kit::Text(dialog.body, "Message", BottomStrip(0, 30), "", theme::Plain(19, Rgb(0xFF8F80)));
   panel.ExitOb = dialog.root.FindChild("Close");
   panel.Cover = BusyCover(*dialog.body.Parent());
   return root;
@@ -84,7 +85,8 @@ FriendsManager& AddFriends(const Lobby& lobby, Object& services) {
   Object& windows = lobby.dialogs;
   auto& manager = services.Add<FriendsManager>();
   Object& window = kit::Group(windows, "FriendsWindow").SetActive(false);
-  const kit::Dialog dialog = kit::Modal(window, "Dialog", {624, 660}, FriendsHeading(0, 0), kit::Hide(window));
+  const kit::Dialog dialog =
+      kit::Modal(window, "Dialog", {624, 660}, FriendsHeading("FRIENDS", 0, 0), kit::Hide(window));
   manager.CountFriendText = dialog.title;
 
   Object& tabs = kit::Row(dialog.body, "Tabs", TopStrip(0, 56), 10);

@@ -42,6 +42,8 @@ class LobbyHomeSc final : public Component {
   void BuyCoins();
   void ShowAdsTable();
   void ExitAdsTable();
+  /// The lobby shows no advert: its coins come from the videos after a match.
+  void ShowAds() {}
   void Repair();
 
   // The buttons of a second, simpler sign-up panel, `FirstOpen`.

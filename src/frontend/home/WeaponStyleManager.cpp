@@ -1,6 +1,7 @@
 #include "frontend/home/WeaponStyleManager.h"
 
 #include "common/Profile.h"
+#include "frontend/screens/Translate_Script.h"
 #include "lobby/LobbyPlayer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Client.h"
@@ -25,7 +26,7 @@ bool PressSytleWeapon::IsOwn() const {
 }
 
 void PressSytleWeapon::Again() {
-  PriceText->text = PriceTag(IsOwn(), PriceStyle);
+  ShowTranslated(*PriceText, PriceTag(IsOwn(), PriceStyle));
   Coin->SetActive(!IsOwn());
   IconOwned->SetActive(IsOwn());
 }
@@ -60,8 +61,8 @@ void WeaponStyleManager::ButtonPressedNooow() {
 }
 
 void WeaponStyleManager::ShowOffer() {
-  TextButton->text = IsCurrentStyleOwned ? "SELECT" : "BUY";
-  TextpriceButton->text = PriceTag(IsCurrentStyleOwned, CurrectPriceStyle);
+  ShowTranslated(*TextButton, IsCurrentStyleOwned ? "SELECT" : "BUY");
+  ShowTranslated(*TextpriceButton, PriceTag(IsCurrentStyleOwned, CurrectPriceStyle));
   CoinButton->SetActive(!IsCurrentStyleOwned);
 }
 

@@ -1,6 +1,7 @@
 #include "frontend/screens/DeveloperCounters.h"
 
 #include "common/Keys.h"
+#include "platform/device/Device.h"
 #include "platform/net/Network.h"
 #include "platform/scene/Client.h"
 #include "platform/ui/Label.h"
@@ -12,6 +13,11 @@ void KnFPS::Start() {
 }
 
 void KnFPS::Update() { meter_.Measure(GetClient().clock); }
+
+void aaaaaaa::Start() {
+  constexpr float kSettled = 5;
+  timers.After(kSettled, "Collgc", [this] { GetClient().Get<Device>().ReclaimMemory(); });
+}
 
 void aaaaaaa::ShowState() {
   constexpr int kTapsToShow = 11;

@@ -20,6 +20,8 @@ class KnFPS final : public Component {
 /// How many players are online: shown after eleven taps on a hidden button.
 class aaaaaaa final : public Component {
  public:
+  /// Once the lobby has settled, returns what loading it left free.
+  void Start() override;
   void ShowState();
   /// Writes the counts to the log, if `Show` is set.
   void gg() const;

@@ -36,6 +36,9 @@ class QuitGame final : public Component {
   Handle<Object> PanalExit;
 };
 
+/// Marks the panel that stands where adverts would be offered in the lobby. It does nothing.
+class ads final : public Component {};
+
 /// Says for a moment that a feature comes later.
 class Soon final : public Component {
  public:

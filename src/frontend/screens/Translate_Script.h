@@ -6,18 +6,35 @@
 
 namespace zd {
 
+class Label;
+
 /// Puts the label on its object into the device's language, if that is one of five.
 class Translate_Script final : public Component {
  public:
   /// Arabic (in display form), Russian, Spanish, French and German.
   using Translations = std::array<std::string, 5>;
+  /// The translations of an English text, or null if there are none.
+  using PhraseBook = const Translations* (*)(std::string_view english);
 
-  explicit Translate_Script(Translations texts) : NameItem(std::move(texts)) {}
+  /// `authored` is the text the label was built with.
+  Translate_Script(PhraseBook book, std::string authored) : NameItem(book), authored_(std::move(authored)) {}
 
-  void Start() override { AgainTranslate(); }
+  /// A text that the game has set already is left to it.
+  void Start() override;
+  /// Translates the label's text, if the book has it.
   void AgainTranslate();
+  /// `english` in the device's language, or as it is.
+  std::string Of(std::string_view english) const;
 
-  Translations NameItem;
+  PhraseBook NameItem;
+
+ private:
+  std::string authored_;
 };
+
+/// Puts `english` on the label, translated if the label is.
+void ShowTranslated(Label& label, std::string english);
+/// `english` as the label would show it.
+std::string Translated(const Label& label, std::string_view english);
 
 }  // namespace zd

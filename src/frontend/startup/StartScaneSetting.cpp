@@ -5,6 +5,7 @@
 #include "common/WebRequest.h"
 #include "frontend/home/LobbyHomeSc.h"
 #include "frontend/home/WeaponStyleManager.h"
+#include "frontend/screens/Translate_Script.h"
 #include "frontend/startup/ServerConfig.h"
 #include "platform/device/Device.h"
 #include "platform/scene/Client.h"
@@ -29,7 +30,8 @@ void StartScaneSetting::Start() {
   SetActive(Canves, true);
   RandomImage = GetClient().random.Int(0, startPictures.size() - 1);
   ShowLoading(true);
-  if (GetScene().FindWithTag(tags::kStartUpMarker)) return EnterHome();
+  // A player who left the sign-up earlier in this run has no nickname yet.
+  if (GetScene().FindWithTag(tags::kStartUpMarker)) return SignInOrUp();
   timers.After(1, "StartGetData", [this] { StartRoutine(Getdata()); });
 }
 
@@ -77,6 +79,10 @@ void StartScaneSetting::ShowConnectionError() {
 
 void StartScaneSetting::CheckSingin() {
   GetScene().Instantiate(IsThereInfoOb);
+  SignInOrUp();
+}
+
+void StartScaneSetting::SignInOrUp() {
   if (GetClient().prefs.Has(keys::IsFirstOpen)) return EnterHome();
   timers.After(0.5f, "NewPlayer", [this] { NewPlayer(); });
 }
@@ -146,7 +152,7 @@ Routine StartScaneSetting::CheckName(std::string nickname) {
 
 void StartScaneSetting::Refuse(const NicknameRefusal& refusal) {
   if (refusal.clearsField) Nameplayer->text.clear();
-  MessegeErrorOrTaken->text = refusal.message;
+  ShowTranslated(*MessegeErrorOrTaken, std::string(refusal.message));
   timers.Cancel("HidMessege");
   timers.After(refusal.seconds, "HidMessege", [this] {
     if (MessegeErrorOrTaken) MessegeErrorOrTaken->text.clear();

@@ -50,6 +50,8 @@ class StartScaneSetting final : public Component {
   bool MayRetry();
   void ShowConnectionError();
   void CheckSingin();
+  /// Opens the home screen to a player signed up on this device, and the sign-up to anybody else.
+  void SignInOrUp();
   void EnterHome();
   /// The start picture with its text, or else the plain background.
   void ShowLoading(bool loading);

@@ -2,11 +2,21 @@
 
 #include "common/Keys.h"
 #include "common/WebRequest.h"
+#include "frontend/screens/Translate_Script.h"
 #include "lobby/OutOfSight.h"
 #include "platform/scene/Client.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Label.h"
 
 namespace zd {
+
+Until FriendIdKnown(Client& client) {
+  constexpr float kLongestWait = 15;
+  return Until(
+      [&client, due = client.clock.time + kLongestWait] { return HasFriendId(client) || client.clock.time >= due; });
+}
+
+bool HasFriendId(const Client& client) { return client.prefs.Has(keys::Myid); }
 
 WebCall SendFriendRequest(Client& client, std::string_view name) {
   return WebRequest(client, web::kSendRequest).With("from", client.prefs.Get(keys::Myid)).With("to", name).Send();
@@ -20,6 +30,12 @@ void AddFriendByName::AddFriendByN() {
 
 Routine AddFriendByName::AddFriendcor(std::string name) {
   ShowPending(true);
+  message->text.clear();
+  co_await FriendIdKnown(GetClient());
+  if (!HasFriendId(GetClient())) {
+    ShowPending(false);
+    co_return ShowTranslated(*message, std::string(kNoFriendId));
+  }
   co_await Seconds(2);
   MoveOutOfSight(Self());
   ShowPending(false);

@@ -5,8 +5,17 @@
 namespace zd {
 
 class InputField;
+class Label;
+class Until;
 class WebCall;
 
+/// What a player is told when his device has no id on the friends service yet.
+inline constexpr std::string_view kNoFriendId = "Friends cannot be reached yet. Try again soon.";
+
+/// Waits until the friends service has given this device the id that requests about friends are sent under, or for
+/// as long as that can sensibly take. The id comes a few seconds after the first connection.
+Until FriendIdKnown(Client& client);
+bool HasFriendId(const Client& client);
 WebCall SendFriendRequest(Client& client, std::string_view name);
 
 /// The panel that sends a friend request to a typed name.
@@ -17,6 +26,7 @@ class AddFriendByName final : public Component {
 
   Handle<InputField> InputT;
   Handle<Object> Cover, ExitOb;
+  Handle<Label> message;  ///< Says why nothing was sent.
 
  private:
   Routine AddFriendcor(std::string name);

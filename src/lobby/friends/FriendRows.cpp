@@ -1,6 +1,7 @@
 #include "lobby/friends/FriendRows.h"
 
 #include "common/Keys.h"
+#include "frontend/screens/Translate_Script.h"
 #include "lobby/friends/FriendsManager.h"
 #include "lobby/friends/TableScript.h"
 #include "lobby/party/ConvertRequsetJoinLobby.h"
@@ -11,15 +12,17 @@
 
 namespace zd {
 
-std::string FriendsHeading(int online, int all) { return fmt::format("FRIENDS ({}/{})", online, all); }
+std::string FriendsHeading(std::string_view word, int online, int all) {
+  return fmt::format("{} ({}/{})", word, online, all);
+}
 
 void FriendRow::Show(std::string name, bool online, std::string place, bool joinable) {
   TextNamePlayer->text = DisplayText(name);
   NamePlayerForIfWantDelete = std::move(name);
   IamOnline = online;
   IconStatePlayer->color = online ? Rgb(0x00ff17) : Rgb(0xff0000);
-  StatePlayer->text = online ? "Online" : "Offline";
-  WhereisPlayerText->text = std::move(place);
+  ShowTranslated(*StatePlayer, online ? "Online" : "Offline");
+  ShowTranslated(*WhereisPlayerText, std::move(place));
   ButtonJoin->SetActive(joinable);
 }
 

@@ -9,7 +9,8 @@ namespace zd {
 class Image;
 class Label;
 
-std::string FriendsHeading(int online, int all);
+/// "FRIENDS (1/3)", with the word in the language of the heading.
+std::string FriendsHeading(std::string_view word, int online, int all);
 
 /// What the rows of the friends service and of the older list on the device have in common.
 class FriendRow : public Component {

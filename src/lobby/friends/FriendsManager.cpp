@@ -2,6 +2,7 @@
 
 #include "common/Profile.h"
 #include "common/WebRequest.h"
+#include "frontend/screens/Translate_Script.h"
 #include "lobby/Polling.h"
 #include "lobby/friends/FriendRows.h"
 #include "lobby/party/LobbyPlayersInLobbyMaster.h"
@@ -80,7 +81,7 @@ void FriendsManager::ShowFriends(const WebReply& reply) {
       online += isOnline;
     }
   }
-  CountFriendText->text = FriendsHeading(online, shown);
+  CountFriendText->text = FriendsHeading(Translated(*CountFriendText, "FRIENDS"), online, shown);
   ThereOnline->SetActive(online > 0);
 }
 

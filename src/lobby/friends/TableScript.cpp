@@ -2,6 +2,7 @@
 
 #include "common/Keys.h"
 #include "common/WebRequest.h"
+#include "frontend/screens/Translate_Script.h"
 #include "lobby/OutOfSight.h"
 #include "lobby/friends/AddFriendByName.h"
 #include "lobby/party/ConvertRequsetJoinLobby.h"
@@ -30,6 +31,14 @@ void TableScript::Offer(std::string name, std::initializer_list<Action> actions)
 
 Routine TableScript::CarryOut(Action action) {
   Cover->SetActive(true);
+  // These are sent under the device's id on the friends service.
+  if (action == AddFriend || action == UnFriend || action == BlockFriendd) {
+    co_await FriendIdKnown(GetClient());
+    if (!HasFriendId(GetClient())) {
+      Cover->SetActive(false);
+      co_return ShowTranslated(*Name, std::string(kNoFriendId));
+    }
+  }
   co_await Seconds(1);
   MoveOutOfSight(Self());
   if (action == JoinLobby) {

@@ -1,5 +1,6 @@
 #include "platform/device/Device.h"
 
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -66,6 +67,7 @@ void Device::UseThisComputer(const std::filesystem::path& dataFolder) {
   language = LanguageOfLocale(SystemLocale());
   externalStorage = std::filesystem::absolute(dataFolder / "storage").string();
   browser = LaunchBrowser;
+  reclaimMemory = [] { malloc_trim(0); };
 }
 
 }  // namespace zd

@@ -35,13 +35,18 @@ class Device {
   void Restart() { ++restartsRequested; }
   /// Shows an http or https address in the browser. False for any other.
   bool OpenAddress(const std::string& address) const;
+  /// Hands memory that the game has freed back to the system, where there is one.
+  void ReclaimMemory() const {
+    if (reclaimMemory) reclaimMemory();
+  }
+  std::function<void()> reclaimMemory;
 
   /// Calls `listener` whenever the app goes to the background (true) or comes back, for as long as `owner` exists.
   void OnPause(Component& owner, std::function<void(bool paused)> listener);
   void SetPaused(bool paused);
 
-  /// Takes the memory size and language from the system, opens addresses with its browser, and keeps the external
-  /// storage in the data folder.
+  /// Takes the memory size and language from the system, opens addresses with its browser, trims the heap, and keeps
+  /// the external storage in the data folder.
   void UseThisComputer(const std::filesystem::path& dataFolder);
 
  private:

@@ -3,6 +3,7 @@
 #include "common/Scenes.h"
 #include "content/models/Items.h"
 #include "content/scenes/GameCatalog.h"
+#include "content/screens/Translations.h"
 #include "harness/Home.h"
 #include "platform/device/Device.h"
 #include "platform/render/MeshRenderer.h"
@@ -43,9 +44,9 @@ class FirstStart {
   void SignUp() {
     rig_.Web().SignUp("Taken");
     Propose("Admin");
-    AwaitText(rig_, *player_, "Try Another NickName!");
+    AwaitText(rig_, *player_, Said("Try Another NickName!"));
     Propose("Taken");
-    AwaitText(rig_, *player_, "Nickname Has Taken!");
+    AwaitText(rig_, *player_, Said("Nickname Has Taken!"));
     Tap("FEMALE");
     Stage("sign-up");
     Propose("Newcomer");
@@ -128,6 +129,10 @@ class FirstStart {
 
  private:
   Prefs& Stored() const { return player_->client.prefs; }
+  /// As the device's language puts it.
+  std::string Said(std::string_view english) const {
+    return Translate(english, player_->client.Get<Device>().language);
+  }
   void Stage(std::string_view name) { test_.Stage(rig_, name); }
   void Tap(std::string_view control) { Press(rig_, *player_, control); }
   static bool Wears(const Object& body) { return body.FindInChildren<Mannequin>()->Worn() == kSkin; }
@@ -154,7 +159,7 @@ class FirstStart {
   }
 
   void RequireRefusal() {
-    rig_.Require(player_->Sees("BUY COINS") && profile::Coins(Stored()) == 100, "too few coins buy nothing");
+    rig_.Require(player_->Sees(Said("BUY COINS")) && profile::Coins(Stored()) == 100, "too few coins buy nothing");
     Tap("ClosePage");
   }
 
