@@ -17,6 +17,8 @@ namespace {
 
 /// Where a player alone stands. The scenery is laid out from here.
 constexpr Vec3 kOrigin{1008.5f, 995.9f, 1025.8f};
+/// Degrees down from level. Little enough that a tall hat on the home screen stays clear of the title above it.
+constexpr float kCameraPitch = 0.8f;
 /// The stage's own coordinates are this much coarser than the world's.
 constexpr float kStageScale = 2.2f;
 constexpr float kLawn = -0.45f, kValley = -13, kSea = -15;
@@ -140,7 +142,7 @@ Object& AddScenery(Scene& scene) {
   AddHouses(scenery);
   scene.Create("Sun", Vec3(0), Euler(42, 32, 0)).Add<Light>(Light::Kind::Directional, Rgb(0xfff3d0));
 
-  Object& camera = scene.Create("Main Camera", lobbyViews::kHome, Euler(2.5f, 0, 0)).SetTag(tags::kMainCamera);
+  Object& camera = scene.Create("Main Camera", lobbyViews::kHome, Euler(kCameraPitch, 0, 0)).SetTag(tags::kMainCamera);
   camera.Add<Camera>().fieldOfView = 45;
   camera.Add<AudioListener>();
   return camera;
