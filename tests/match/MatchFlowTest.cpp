@@ -8,6 +8,8 @@
 #include "match/ManagGame.h"
 #include "match/ResultsSheet.h"
 #include "match/zone/ManaBlue.h"
+#include "platform/device/Device.h"
+#include "platform/render/Camera.h"
 #include "player/CenterPlayersInMatchScript.h"
 #include "player/PlayerSettingScriptNow.h"
 
@@ -67,6 +69,12 @@ TEST_F(MatchFlow, APlayerWhoDoesNothingIsThrownOutAndLandsReadyToFight) {
   Await(avatar.drop.IminPlane, 20);
   EXPECT_FALSE(avatar.stance.IsModeAxe || avatar.stance.IsSpeeeeedMoving || player.CanPress("JumpButton"));
   EXPECT_EQ(avatar.population.FaIntPlay, 76);
+  rig.Run(1);
+  // The aeroplane's view looks down on it from high above.
+  const Object& plane = *player.client.scene.Find("AirPlane");
+  const Object& view = *player.client.scene.Find("AirPlaneCamera");
+  EXPECT_NEAR(view.Position().y - plane.Position().y, 140, 1);
+  EXPECT_LT(view.Forward().y, -0.95f);
 
   Await(avatar.drop.IjumpedAndImInAir, 40);
   EXPECT_NEAR(player.Position().x, 700, 3);
@@ -81,6 +89,24 @@ TEST_F(MatchFlow, APlayerWhoDoesNothingIsThrownOutAndLandsReadyToFight) {
   }
   EXPECT_EQ(avatar.population.FaIntPlay, 75);
   EXPECT_FALSE(avatar.zone.IsOutBlueZone);
+  // He looks ahead, not down at the ground as he did in the air.
+  EXPECT_NEAR(Camera::Main(player.client.scene)->Self().Forward().y, 0, 0.05f);
+  EXPECT_EQ(player.client.Get<Device>().memoryReclaims, 1);
+}
+
+TEST_F(MatchFlow, APlayerWhoBoardsWhileBuildingKeepsTheCrouchButtonForTheFall) {
+  ScriptedPlayer& player = *Gather(1)[0];
+  const PlayerSettingScriptNow& avatar = player.Avatar();
+  rig.Run(2);
+  Press(rig, player, "BuildButton");
+  ASSERT_TRUE(avatar.building.IsModeBuilding) << player.CanPress("BuildButton");
+  ASSERT_FALSE(player.CanPress("State1UI"));
+  Await(avatar.drop.IminPlane, 20);
+  EXPECT_FALSE(avatar.building.IsModeBuilding);
+  Press(rig, player, "JumpButton");
+  rig.Run(3);
+  EXPECT_TRUE(player.CanPress("State1UI"));
+  EXPECT_FALSE(player.CanPress("State2UI") || player.CanPress("PropUpButton"));
 }
 
 TEST_F(MatchFlow, TheZoneHurtsOnlyOutsideAndARevivedPlayerIsFoundOnHisSide) {

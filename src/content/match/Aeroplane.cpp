@@ -97,15 +97,12 @@ void AddView(MoveAirPlaneScr& plane) {
   plane.Cubee = root.AddChild("Pivot", Vec3(0), Euler(0, -12, 0));
   auto& orbit = plane.Cubee->Add<CameraWorkAirPlane>();
   orbit.cameraAir = plane.camero;
-  orbit.distance = 170;
 
   plane.CanvasMove = kit::Layer(root, "CanvasMove");
   Object& field = kit::Group(*plane.CanvasMove, "TouchField");
   field.Add<DragField>();
   field.Add<joySetplane>();
-  auto& swing = field.Add<PlaneAni>();
-  swing.CWW = orbit;
-  swing.rotX = 80;
+  field.Add<PlaneAni>().CWW = orbit;
   AddChart(*plane.CanvasMove, "RouteMap", At(anchor::kTopRight, {-14, -14}, Vec2(250)));
 }
 
@@ -139,12 +136,19 @@ void BuildParachutist(Object& root) {
 
 void AddAeroplane(Scene& scene) {
   Object& root = scene.Create("AirPlane", kTakeOff, Euler(0, -90, 0));
-  AddModel(root.AddChild("AirplaneReal"));
+  Object& real = root.AddChild("AirplaneReal");
+  AddModel(real);
+  // The same airframe in bare metal: the other model that `MoveAirPlaneScr` can choose.
+  Object& machine = root.AddChild("AirplaneMachine");
+  AddModel(machine);
+  machine.Get<MeshRenderer>().materials = {MakeMaterial({.color = Rgb(0xc4ccd4)})};
   auto& engine = root.Add<AudioSource>(SoundOf(Sfx::Aeroplane));
   engine.loop = true;
   engine.range = 700;
 
   auto& plane = root.Add<MoveAirPlaneScr>();
+  plane.AirplaneReal = real;
+  plane.AirplaneMachine = machine;
   plane.MapAirPlane = root.AddChild("MapAirPlane").Add<ChartPin>(IconTexture(Icon::Plane), kWhite, 30.0f).Self();
   AddView(plane);
   AddRoute(scene);
