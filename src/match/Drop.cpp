@@ -4,6 +4,7 @@
 #include "match/aeroplane/LinePlaneSc.h"
 #include "match/aeroplane/MoveAirPlaneScr.h"
 #include "match/scenery/ActiveFaMap.h"
+#include "match/scenery/Hidemeso.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/Soundscape.h"
@@ -74,6 +75,7 @@ void Drop::Board() {
   IminPlane = true;
 
   ClearWaitingArea();
+  avatar.squad.Board();
   avatar.population.Board();
   avatar.presence.ReportPlaying();
 }
@@ -97,6 +99,7 @@ void Drop::ClearWaitingArea() {
   DestroyIfThere(scene.Find("Gedar"));
   DestroyIfThere(scene.Find("CharFakeFake"));
   DestroyIfThere(scene.FindWithTag(tags::kWaitingScenery));
+  if (auto* lamps = scene.FindFirst<Hidemeso>()) lamps->WhatHide(Hidemeso::kRunwayLights);
   scene.FindFirst<LinePlaneSc>()->ShowLine();
   scene.FindFirst<ActiveFaMap>()->ActiveFaaMap();
   avatar.SCS->IsHideAll = true;

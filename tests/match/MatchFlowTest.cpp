@@ -94,6 +94,22 @@ TEST_F(MatchFlow, APlayerWhoDoesNothingIsThrownOutAndLandsReadyToFight) {
   EXPECT_EQ(player.client.Get<Device>().memoryReclaims, 1);
 }
 
+TEST_F(MatchFlow, TheRunwayLightsUpWhileTheCountRunsAndGoesDarkWhenAllHaveBoarded) {
+  ScriptedPlayer& player = *Gather(1, [](Prefs& prefs) { prefs.Set(keys::WaitTimeToStartGame, 60); })[0];
+  const Scene& scene = player.client.scene;
+  const Object& lamps = *scene.Named("meso Runway").front();
+  const auto lit = [&] { return std::ranges::count_if(lamps.Children(), &Object::IsActiveSelf); };
+  rig.Run(10);
+  EXPECT_TRUE(lamps.IsActiveSelf() && scene.Find("CirclingPlane"));
+  const auto earlier = lit();
+  rig.Run(4);
+  EXPECT_EQ(lit(), earlier + 2);
+  rig.Run(40);
+  EXPECT_EQ(lit(), 15);
+  Await(player.Avatar().drop.IminPlane, 20);
+  EXPECT_FALSE(lamps.IsActiveSelf());
+}
+
 TEST_F(MatchFlow, APlayerWhoBoardsWhileBuildingKeepsTheCrouchButtonForTheFall) {
   ScriptedPlayer& player = *Gather(1)[0];
   const PlayerSettingScriptNow& avatar = player.Avatar();
@@ -184,13 +200,27 @@ TEST_F(MatchFlow, PlayersWhoChooseAtOnceFillSquadsOfFour) {
   };
   EXPECT_EQ(sizes(), (std::array{4, 4, 2}));
 
-  ScriptedPlayer& last = **std::ranges::find(players, 3, [](auto* player) { return player->Avatar().squad.TagNumber; });
-  last.Avatar().squad.IWantJoinWithFrienPlease("Nobody");
+  const auto inSquad = [&](int number) {
+    return *std::ranges::find(players, number, [](auto* player) { return player->Avatar().squad.TagNumber; });
+  };
+  const auto joinFriend = [&](ScriptedPlayer& player, const std::string& name) {
+    Press(rig, player, "FriendName");
+    player.Type(name);
+    Press(rig, player, "JoinFriendButton");
+  };
+  ScriptedPlayer& last = *inSquad(3);
+  joinFriend(last, "Nobody");
   EXPECT_TRUE(last.Sees("FRIEND HAS EXIT BATTLE"));
-  last.Avatar().squad.IWantJoinWithFrienPlease(players[0]->Avatar().NameObject);
+  joinFriend(last, players[0]->Avatar().NameObject);
   AwaitText(rig, last, "Friend's Team Is Full !");
   rig.Run(5);
   EXPECT_EQ(sizes(), (std::array{4, 4, 2}));
+
+  ScriptedPlayer& mover = *inSquad(1);
+  joinFriend(mover, last.Avatar().NameObject);
+  rig.Run(5);
+  EXPECT_EQ(sizes(), (std::array{3, 4, 3}));
+  EXPECT_TRUE(mover.Avatar().squad.IRealyInTeam && mover.Avatar().squad.TagNumber == 3);
 }
 
 TEST_F(MatchFlow, APartyIsOneSquadWhateverItsSize) {

@@ -115,7 +115,7 @@ void AddRoute(Scene& scene) {
 }
 
 /// A smaller aeroplane that circles the waiting area.
-void AddCirclingPlane(Scene& scene) {
+Object& AddCirclingPlane(Scene& scene) {
   static const AnimationGraphRef kCircling = [] {
     auto graph = std::make_shared<AnimationGraph>();
     graph->State("Circle", Clip::Loop(30).Turn("", {Vec3(0), {0, -360, 0}}, {0, 1}).Linear());
@@ -125,6 +125,7 @@ void AddCirclingPlane(Scene& scene) {
   Object& pivot = scene.Create("CirclingPlane", {middle.x, 60, middle.y}).SetTag(tags::kWaitingScenery);
   pivot.Add<Animator>(kCircling);
   AddModel(pivot.AddChild("Model", kRight * 260.0f, Euler(0, 0, 18)).SetLocalScale(Vec3(0.6f)));
+  return pivot;
 }
 
 void BuildParachutist(Object& root) {
@@ -134,7 +135,7 @@ void BuildParachutist(Object& root) {
 
 }  // namespace
 
-void AddAeroplane(Scene& scene) {
+Object& AddAeroplane(Scene& scene) {
   Object& root = scene.Create("AirPlane", kTakeOff, Euler(0, -90, 0));
   Object& real = root.AddChild("AirplaneReal");
   AddModel(real);
@@ -152,7 +153,7 @@ void AddAeroplane(Scene& scene) {
   plane.MapAirPlane = root.AddChild("MapAirPlane").Add<ChartPin>(IconTexture(Icon::Plane), kWhite, 30.0f).Self();
   AddView(plane);
   AddRoute(scene);
-  AddCirclingPlane(scene);
+  return AddCirclingPlane(scene);
 }
 
 Template Parachutist() { return {"ManWithParashot", BuildParachutist}; }
