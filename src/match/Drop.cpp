@@ -4,6 +4,7 @@
 #include "match/aeroplane/LinePlaneSc.h"
 #include "match/aeroplane/MoveAirPlaneScr.h"
 #include "match/scenery/ActiveFaMap.h"
+#include "match/scenery/Hidemeso.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/Soundscape.h"
@@ -53,7 +54,6 @@ void Drop::Board() {
   Stance& stance = avatar.stance;
   stance.DisableZipLine();
   if (stance.IsModeAxe) stance.ModesPlayer(Stance::HandMode::NoAxe);
-  avatar.building.SetBuildingMode(false);
   avatar.building.SetWood(Building::kStartingWood);
   stance.CanMoveScreen = false;
   avatar.settings.ExitSettingButton();
@@ -63,6 +63,8 @@ void Drop::Board() {
   SetAllActive(std::array{hud.ArrowPlayer, hud.CanvasWhatIHaveWeapons, hud.JoyStickTool, hud.State1UI, hud.SpeeedButton,
                           hud.SettingButtonn, hud.MiniMap},
                false);
+  // Leaving building mode brings the crouch button back, and it stays for the fall.
+  if (avatar.building.IsModeBuilding) avatar.building.SetBuildingMode(false);
   avatar.SCS->HideMap();
 
   AirPlane->StartMove = AirPlane->turncam = true;
@@ -73,6 +75,7 @@ void Drop::Board() {
   IminPlane = true;
 
   ClearWaitingArea();
+  avatar.squad.Board();
   avatar.population.Board();
   avatar.presence.ReportPlaying();
 }
@@ -96,6 +99,7 @@ void Drop::ClearWaitingArea() {
   DestroyIfThere(scene.Find("Gedar"));
   DestroyIfThere(scene.Find("CharFakeFake"));
   DestroyIfThere(scene.FindWithTag(tags::kWaitingScenery));
+  if (auto* lamps = scene.FindFirst<Hidemeso>()) lamps->WhatHide(Hidemeso::kRunwayLights);
   scene.FindFirst<LinePlaneSc>()->ShowLine();
   scene.FindFirst<ActiveFaMap>()->ActiveFaaMap();
   avatar.SCS->IsHideAll = true;
@@ -139,7 +143,9 @@ void Drop::Jump() {
 
   avatar.SCS->HideMap();
   JumpButton->SetActive(false);
-  ShowGroundButtons(false);
+  SetAllActive(std::array{avatar.hud.JumpPlayerinEarthButton1, avatar.hud.handjoystick, avatar.hud.handjoystick2,
+                          avatar.hud.State2UI},
+               false);
   SetAllActive(std::array{avatar.hud.ArrowPlayer, avatar.hud.SettingButtonn, avatar.hud.MiniMap}, true);
 
   Timers& timers = avatar.timers;
@@ -176,6 +182,8 @@ void Drop::Land() {
   IjumpedAndImInAir = ImInGlider = false;
   StopSendYourClother = true;
   avatar.AnimPlayer->gravity = AnPlayer::kGravityOnFoot;
+  // The pitch of the ride would otherwise stay, and the player would land staring at his feet.
+  avatar.AnimPlayer->LookAhead();
   for (const char* pose : {"Fly", "Hanging", "IsMove"}) avatar.animator->SetBool(pose, false);
   avatar.animator->SetBool("InEarthAfterFly", true);
   avatar.SendLook(calls::ActiveGlider, 0);
@@ -183,7 +191,7 @@ void Drop::Land() {
 
   avatar.CameraOregnal->Get<CameraFollow>().ijumoedandinair = false;
   SetCamera(4.58f, 500, 1);
-  ShowGroundButtons(true);
+  ShowGroundButtons();
   avatar.hud.SpreadCrosshair(false);
 
   DestroyIfThere(underhousebuld.Get());
@@ -203,11 +211,11 @@ void Drop::BeginFight() {
   avatar.timers.After(2, "CheckStyleWeapon", [this] { avatar.settings.CheckStyleWeapon(); });
 }
 
-void Drop::ShowGroundButtons(bool shown) {
+void Drop::ShowGroundButtons() {
   const AvatarHud& hud = avatar.hud;
   SetAllActive(std::array{hud.JumpPlayerinEarthButton1, hud.handjoystick, hud.handjoystick2, hud.SpeeedButton,
                           hud.State1UI, hud.State2UI, hud.CanvasWhatIHaveWeapons},
-               shown);
+               true);
 }
 
 void Drop::SetCamera(float distance, float farClip, float cullMultiplier) {

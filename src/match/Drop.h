@@ -46,7 +46,7 @@ class Drop : public AvatarPart {
   void Land();
   void BeginFight();
   /// The buttons that are of no use between the aeroplane and the ground.
-  void ShowGroundButtons(bool shown);
+  void ShowGroundButtons();
   void SetCamera(float distance, float farClip, float cullMultiplier);
 
   Handle<MoveAirPlaneScr> AirPlane;

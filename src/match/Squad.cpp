@@ -18,6 +18,7 @@ void Squad::SetUp() {
     Settle();
   } else if (client.prefs.Get(keys::ModeGame, "Squad") == "Squad") {
     avatar.timers.After(3, "StartFindTeam", [this] { CheckingForTeam(); });
+    JoinFriendPanel->SetActive(true);
   } else {
     PlayAlone();
   }
@@ -88,10 +89,20 @@ void Squad::IWantJoinWithFrienPlease(std::string_view friendName) {
   if (!mate) return avatar.hits.ShowNotice("FRIEND HAS<color=#FF5656FF> EXIT </color>BATTLE");
   for (int number = tags::kSoloNumber; number <= tags::kPartyNumber; ++number) {
     if (mate->Tag() != tags::Squad(number)) continue;
+    // The friend's squad replaces any that was being looked for or checked.
+    avatar.timers.Cancel("StartFindTeam");
+    avatar.timers.Cancel("CheckNumberMyTeam");
     IsWantJoinWithFrin = true;
     Apply(number, 1);
   }
 }
+
+void Squad::JoinNamedFriend() {
+  const std::string name = std::exchange(FriendName->text, "");
+  if (!name.empty()) IWantJoinWithFrienPlease(name);
+}
+
+void Squad::Board() { JoinFriendPanel->SetActive(false); }
 
 std::vector<ViewId> Squad::OthersIn(int number) const {
   std::vector<ViewId> others;

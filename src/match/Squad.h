@@ -4,6 +4,7 @@
 
 #include "common/Tags.h"
 #include "platform/net/NetworkView.h"
+#include "platform/ui/InputField.h"
 #include "player/AvatarPart.h"
 
 namespace zd {
@@ -21,6 +22,10 @@ class Squad : public AvatarPart {
   void ResendMyTag();
   /// Asks for a place in the squad of the avatar of that name.
   void IWantJoinWithFrienPlease(std::string_view friendName);
+  /// The same for the name typed into `FriendName`.
+  void JoinNamedFriend();
+  /// Squads are settled by then: the way to join a friend closes.
+  void Board();
   /// Takes an eliminated player out of his squad and out of the alive count.
   void Leave();
 
@@ -28,6 +33,10 @@ class Squad : public AvatarPart {
   bool IRealyInTeam = false;                ///< The place in the squad is confirmed.
   int TagNumber = tags::kEliminatedNumber;  ///< The squad number that `MyTAG` carries.
   std::string MyRealyTeam;                  ///< The squad's tag, which outlasts elimination.
+
+  // Set by the template.
+  Handle<Object> JoinFriendPanel;  ///< Shown to a player who looks for a squad, until boarding.
+  Handle<InputField> FriendName;
 
  private:
   void Join(int number);

@@ -2,6 +2,8 @@
 
 #include "common/Keys.h"
 #include "match/StaFx.h"
+#include "match/scenery/ActiveWarBattle.h"
+#include "match/scenery/Hidemeso.h"
 #include "player/PlayerSettingScriptNow.h"
 
 namespace zd {
@@ -15,7 +17,10 @@ std::string StartCount::Banner(int secondsLeft) {
 }
 
 void StartCount::SetUp() {
-  avatar.View().On(calls::startcounttt, avatar, [this](bool started) { RealyStartCount = started; });
+  avatar.View().On(calls::startcounttt, avatar, [this](bool started) {
+    if (started && !RealyStartCount && avatar.IsMine()) LightTheRunway();
+    RealyStartCount = started;
+  });
   avatar.timers.Every(0, 1, "CheckStartCount", [this] { CheckStartCount(); });
   if (!avatar.IsMine()) return;
 
@@ -24,6 +29,12 @@ void StartCount::SetUp() {
   NumberPlayertoStartGame = PlayersNeeded(prefs) - (prefs.Get(keys::NameServer) != "eu");
   avatar.hud.ShowBanner("Waiting Players");
   avatar.timers.Every(0, 1, "CounteringTime", [this] { CounteringTime(); });
+}
+
+void StartCount::LightTheRunway() {
+  const Scene& scene = avatar.GetScene();
+  if (auto* lamps = scene.FindFirst<Hidemeso>()) lamps->Whatturnon(Hidemeso::kRunwayLights);
+  if (auto* lamps = scene.FindFirst<ActiveWarBattle>()) lamps->ApperWarBattle();
 }
 
 void StartCount::CheckStartCount() {

@@ -24,6 +24,8 @@ class StartCount : public AvatarPart {
   bool RealyStartCount = false;  ///< The master has let this avatar's count run.
 
  private:
+  /// The waiting area's lamps come on one by one as the count runs.
+  void LightTheRunway();
   void CheckStartCount();
   void CounteringTime();
   /// Closes the room and sends the order to board, twice.

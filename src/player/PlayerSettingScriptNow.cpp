@@ -5,6 +5,7 @@
 #include "frontend/ads/AdsVexolInPlayer.h"
 #include "match/StateControlScript.h"
 #include "match/scenery/ChangeSun.h"
+#include "platform/device/Device.h"
 #include "platform/physics/Physics.h"
 #include "player/AnPlayer.h"
 #include "player/CenterPlayersInMatchScript.h"
@@ -124,6 +125,8 @@ void PlayerSettingScriptNow::SetUpMatch() {
   population.SetUp();
   squad.SetUp();
   timers.Every(0.3f, 2.5f, "Every4Sec", [this] { Every4Sec(); });
+  // A match leaves behind what its scenery and effects were made of.
+  timers.Every(60, 80, "Every80Sec", [this] { GetClient().Get<Device>().ReclaimMemory(); });
 }
 
 void PlayerSettingScriptNow::Every4Sec() {

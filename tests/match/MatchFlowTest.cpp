@@ -8,6 +8,8 @@
 #include "match/ManagGame.h"
 #include "match/ResultsSheet.h"
 #include "match/zone/ManaBlue.h"
+#include "platform/device/Device.h"
+#include "platform/render/Camera.h"
 #include "player/CenterPlayersInMatchScript.h"
 #include "player/PlayerSettingScriptNow.h"
 
@@ -67,6 +69,12 @@ TEST_F(MatchFlow, APlayerWhoDoesNothingIsThrownOutAndLandsReadyToFight) {
   Await(avatar.drop.IminPlane, 20);
   EXPECT_FALSE(avatar.stance.IsModeAxe || avatar.stance.IsSpeeeeedMoving || player.CanPress("JumpButton"));
   EXPECT_EQ(avatar.population.FaIntPlay, 76);
+  rig.Run(1);
+  // The aeroplane's view looks down on it from high above.
+  const Object& plane = *player.client.scene.Find("AirPlane");
+  const Object& view = *player.client.scene.Find("AirPlaneCamera");
+  EXPECT_NEAR(view.Position().y - plane.Position().y, 140, 1);
+  EXPECT_LT(view.Forward().y, -0.95f);
 
   Await(avatar.drop.IjumpedAndImInAir, 40);
   EXPECT_NEAR(player.Position().x, 700, 3);
@@ -81,6 +89,40 @@ TEST_F(MatchFlow, APlayerWhoDoesNothingIsThrownOutAndLandsReadyToFight) {
   }
   EXPECT_EQ(avatar.population.FaIntPlay, 75);
   EXPECT_FALSE(avatar.zone.IsOutBlueZone);
+  // He looks ahead, not down at the ground as he did in the air.
+  EXPECT_NEAR(Camera::Main(player.client.scene)->Self().Forward().y, 0, 0.05f);
+  EXPECT_EQ(player.client.Get<Device>().memoryReclaims, 1);
+}
+
+TEST_F(MatchFlow, TheRunwayLightsUpWhileTheCountRunsAndGoesDarkWhenAllHaveBoarded) {
+  ScriptedPlayer& player = *Gather(1, [](Prefs& prefs) { prefs.Set(keys::WaitTimeToStartGame, 60); })[0];
+  const Scene& scene = player.client.scene;
+  const Object& lamps = *scene.Named("meso Runway").front();
+  const auto lit = [&] { return std::ranges::count_if(lamps.Children(), &Object::IsActiveSelf); };
+  rig.Run(10);
+  EXPECT_TRUE(lamps.IsActiveSelf() && scene.Find("CirclingPlane"));
+  const auto earlier = lit();
+  rig.Run(4);
+  EXPECT_EQ(lit(), earlier + 2);
+  rig.Run(40);
+  EXPECT_EQ(lit(), 15);
+  Await(player.Avatar().drop.IminPlane, 20);
+  EXPECT_FALSE(lamps.IsActiveSelf());
+}
+
+TEST_F(MatchFlow, APlayerWhoBoardsWhileBuildingKeepsTheCrouchButtonForTheFall) {
+  ScriptedPlayer& player = *Gather(1)[0];
+  const PlayerSettingScriptNow& avatar = player.Avatar();
+  rig.Run(2);
+  Press(rig, player, "BuildButton");
+  ASSERT_TRUE(avatar.building.IsModeBuilding) << player.CanPress("BuildButton");
+  ASSERT_FALSE(player.CanPress("State1UI"));
+  Await(avatar.drop.IminPlane, 20);
+  EXPECT_FALSE(avatar.building.IsModeBuilding);
+  Press(rig, player, "JumpButton");
+  rig.Run(3);
+  EXPECT_TRUE(player.CanPress("State1UI"));
+  EXPECT_FALSE(player.CanPress("State2UI") || player.CanPress("PropUpButton"));
 }
 
 TEST_F(MatchFlow, TheZoneHurtsOnlyOutsideAndARevivedPlayerIsFoundOnHisSide) {
@@ -158,13 +200,27 @@ TEST_F(MatchFlow, PlayersWhoChooseAtOnceFillSquadsOfFour) {
   };
   EXPECT_EQ(sizes(), (std::array{4, 4, 2}));
 
-  ScriptedPlayer& last = **std::ranges::find(players, 3, [](auto* player) { return player->Avatar().squad.TagNumber; });
-  last.Avatar().squad.IWantJoinWithFrienPlease("Nobody");
+  const auto inSquad = [&](int number) {
+    return *std::ranges::find(players, number, [](auto* player) { return player->Avatar().squad.TagNumber; });
+  };
+  const auto joinFriend = [&](ScriptedPlayer& player, const std::string& name) {
+    Press(rig, player, "FriendName");
+    player.Type(name);
+    Press(rig, player, "JoinFriendButton");
+  };
+  ScriptedPlayer& last = *inSquad(3);
+  joinFriend(last, "Nobody");
   EXPECT_TRUE(last.Sees("FRIEND HAS EXIT BATTLE"));
-  last.Avatar().squad.IWantJoinWithFrienPlease(players[0]->Avatar().NameObject);
+  joinFriend(last, players[0]->Avatar().NameObject);
   AwaitText(rig, last, "Friend's Team Is Full !");
   rig.Run(5);
   EXPECT_EQ(sizes(), (std::array{4, 4, 2}));
+
+  ScriptedPlayer& mover = *inSquad(1);
+  joinFriend(mover, last.Avatar().NameObject);
+  rig.Run(5);
+  EXPECT_EQ(sizes(), (std::array{3, 4, 3}));
+  EXPECT_TRUE(mover.Avatar().squad.IRealyInTeam && mover.Avatar().squad.TagNumber == 3);
 }
 
 TEST_F(MatchFlow, APartyIsOneSquadWhateverItsSize) {

@@ -6,8 +6,11 @@
 #include "harness/Rig.h"
 #include "match/StateControlScript.h"
 #include "match/hud/KnockOrEliment.h"
+#include "match/scenery/ControlPartTerrien.h"
 #include "match/zone/ManaBlue.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/text/Markup.h"
 #include "platform/ui/AnchoredRect.h"
 
@@ -59,6 +62,41 @@ TEST_F(MatchState, TheFeedFillsItsHighestFreeRowAndDropsWhatDoesNotFit) {
   state->IsCanNoticeOneKillOne = false;
   state->OneKillOne("G", "g", true);
   EXPECT_EQ(Feed(), Lines{});
+}
+
+TEST_F(MatchState, ChunksShowByDistanceButAroundTheAirstripUntilBoarding) {
+  constexpr Vec3 kAirstrip{1925, 0, 728};
+  Camera::Main(scene)->Self().SetPosition(kAirstrip + kUp * 20.0f);
+  // Each chunk by its distance from the airstrip: whether its roads show, and whether they are drawn as from afar.
+  const auto chunks = [&] {
+    std::map<int, std::pair<bool, bool>> seen;
+    scene.ForEach<ControlPartTerrien>([&](const ControlPartTerrien& chunk) {
+      const float distance = glm::distance(Flat(chunk.Self().Position()), Flat(kAirstrip));
+      const auto& roads = chunk.PartTerrien->Get<MeshRenderer>().materials;
+      seen[static_cast<int>(distance)] = {chunk.PartTerrien->IsActiveSelf(), roads == chunk.LowMa};
+    });
+    return seen;
+  };
+  const auto check = [&](auto rule) {
+    for (const auto& [distance, look] : chunks()) {
+      // The camera stands a little above the chunks' middles.
+      const bool onEdge =
+          std::ranges::any_of(std::array{300, 600, 900}, [&](int edge) { return std::abs(distance - edge) < 3; });
+      if (!onEdge) {
+        EXPECT_EQ(look, rule(distance)) << "at " << distance;
+      }
+    }
+  };
+  RunTo(client.clock.time + 6);
+  // Those kept for the waiting players are left as they were.
+  check([](int distance) { return std::pair(distance <= 900, distance > 900); });
+
+  state->IsHideAll = true;  // Boarding
+  RunTo(client.clock.time + 6);
+  state->IsHideAll = false;         // The jump
+  state->IsCanHidePartsMap = true;  // Landing
+  RunTo(client.clock.time + 6);
+  check([](int distance) { return std::pair(distance <= 600, distance > 300); });
 }
 
 TEST_F(MatchState, TheSkyGoesRoundInFourHundredAndThirtySeconds) {

@@ -2,6 +2,7 @@
 #include "combat/effects/EffectPickScript.h"
 #include "content/avatar/Hud.h"
 #include "content/screens/Kit.h"
+#include "match/hud/FixedPlaces.h"
 #include "player/PlayerSettingScriptNow.h"
 
 namespace zd {
@@ -16,6 +17,22 @@ void AddDial(TimedAction& action, Object& layer, const char* name, Icon icon, Co
   action.panel = action.ring->Self().Parent()->SetActive(false);
   kit::Symbol(*action.panel, icon, Centered(Vec2(26), {0, 17}), color);
   action.text = kit::Text(*action.panel, "Seconds", Centered({70, 28}, {0, -12}), "", theme::Outlined(24));
+}
+
+/// The medicine's dial: its parts are laid out by `Setmedice`, from the middle of the group.
+void AddMedicineCounter(TimedAction& action, Object& layer) {
+  constexpr Vec2 kRing(92);
+  const auto ring = [](Color ink) { return Shape{.color = ink, .radius = theme::kRound, .border = 8, .hollow = true}; };
+  Object& counter = kit::Group(layer, "CountHealing", Centered(kRing + 30.0f, {-55.5f, -158.16f}));
+  Object& track = kit::Plate(counter, "Imagecounter", Centered(kRing), ring(theme::kGlass.color)).Self();
+  kit::Symbol(track, Icon::Medicine, Centered(Vec2(26), {0, 17}), theme::kGreen);
+  action.ring = kit::Plate(counter, "Imagecounter2", Centered(kRing), ring(theme::kGreen));
+  action.ring->fill = Image::Fill::Clockwise;
+  // Hangs from its top, just above the ring's middle.
+  action.text = kit::Text(counter, "textconter", {anchor::kCenter, anchor::kCenter, anchor::kTop, Vec2(0), {70, 28}},
+                          "", theme::Outlined(24));
+  counter.Add<Setmedice>();
+  action.panel = counter.SetActive(false);
 }
 
 void AddHurtSigns(Damage& damage, Object& layer) {
@@ -65,7 +82,7 @@ void AddVitals(PlayerSettingScriptNow& avatar) {
   Knockdown& knockdown = avatar.knockdown;
   knockdown.ChickenimageBloodNages = kit::Bar(layer, "WhenChickenBloodObject", kHealthBar, theme::kRed);
   knockdown.WhenChickenBloodObject = knockdown.ChickenimageBloodNages->Self().Parent()->SetActive(false);
-  AddDial(avatar.medicine.MedicTake, layer, "CountHealing", Icon::Medicine, theme::kGreen);
+  AddMedicineCounter(avatar.medicine.MedicTake, layer);
   AddDial(avatar.revive.HelpFriendHurt, layer, "CountHealingFriend", Icon::Heart, theme::kBlue);
   AddDial(avatar.revive.HelpFromFriend, layer, "CountHealingHelpFromFriend", Icon::Heart, theme::kGreen);
   avatar.melee.WoodEffetcPick = AddWoodSign(layer);

@@ -42,13 +42,29 @@ void AddLand(Scene& scene, IslandTier tier) {
   }
 }
 
+/// Paving, asphalt and markings each sit a little higher than the layer below.
+std::vector<MaterialRef> RoadLayers(float lift) {
+  return {MakeMaterial({.lift = lift}), MakeMaterial({.lift = lift * 5 / 3}), MakeMaterial({.lift = lift * 7 / 3})};
+}
+
+const std::vector<MaterialRef>& NearRoads() {
+  static const std::vector<MaterialRef> kLayers = RoadLayers(0.003f);
+  return kLayers;
+}
+
+/// Depth is coarser far away: there the layers need more room between them, or the ground flickers through.
+const std::vector<MaterialRef>& FarRoads() {
+  static const std::vector<MaterialRef> kLayers = RoadLayers(0.006f);
+  return kLayers;
+}
+
 void AddRoads(Object& object, const MeshRef& roads) {
-  static const std::vector<MaterialRef> kLayers{MakeMaterial({.lift = 0.003f}), MakeMaterial({.lift = 0.005f}),
-                                                MakeMaterial({.lift = 0.007f})};
-  object.Add<MeshRenderer>(roads, kLayers).castsShadow = false;
+  object.Add<MeshRenderer>(roads, NearRoads()).castsShadow = false;
 }
 
 void AddChunks(Scene& scene, IslandObjects& objects) {
+  objects.roadsNear = NearRoads();
+  objects.roadsFar = FarRoads();
   objects.substituteMap = &scene.Create("FakeMap").SetTag("FakeMap");
   Object& substitute = objects.substituteMap->AddChild("Roads").SetActive(false);
   objects.substituteParts = {&substitute};

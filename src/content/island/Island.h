@@ -1,10 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/scene/Object.h"
 
 namespace zd {
+
+struct Material;
+using MaterialRef = std::shared_ptr<const Material>;
 
 /// The two battle-royale scenes differ in how much grass grows. Ground, colliders and names are the same.
 enum class IslandTier { Plain, Lush };
@@ -20,6 +24,8 @@ struct IslandObjects {
 
   Object* sun;  ///< Tagged "Sun".
   std::vector<Chunk> chunks;
+  /// The materials of a chunk's roads, near and far.
+  std::vector<MaterialRef> roadsNear, roadsFar;
   Object* substituteMap;  ///< Tagged "FakeMap".
   /// Its children, inactive at first: the roads, which are all that the chunks show from the aeroplane.
   std::vector<Object*> substituteParts;

@@ -3,6 +3,8 @@
 #include "content/island/Ground.h"
 #include "content/island/IslandParts.h"
 #include "content/models/Palette.h"
+#include "match/scenery/ActiveWarBattle.h"
+#include "match/scenery/Hidemeso.h"
 #include "platform/geometry/MeshBuilder.h"
 #include "platform/physics/Colliders.h"
 #include "platform/render/MeshRenderer.h"
@@ -98,13 +100,38 @@ void AddFlowerBed(Object& area, Vec3 center, int tufts) {
   spawner.WherePickGrass = flowers;
 }
 
+/// Lamps along both edges of the runway, lit a pair at a time once the start count runs, from the end that the
+/// aeroplane leaves by. Their group shows with the count and is hidden when the players leave.
+void AddRunwayLights(Object& area) {
+  constexpr int kPairs = 15;
+  constexpr float kFromMiddle = 31;  // Just off the runway's edges.
+  static const MeshRef kPost = MeshBuilder().Paint(palette::kCharcoal).Box({0, 0.45f, 0}, {0.5f, 0.9f, 0.5f}).Build();
+  static const MeshRef kBulb = MeshBuilder().Paint(palette::kYellow).Box(Vec3(0), {1, 0.6f, 1}).Build();
+  static const MaterialRef kGlow = MakeMaterial({.emission = palette::kYellow.Shaded(0.8f)});
+
+  Object& lights = area.AddChild(Hidemeso::NameOf(Hidemeso::kRunwayLights)).SetActive(false);
+  auto& reveal = lights.Add<ActiveWarBattle>();
+  const float step = (kSize.x - 16) / (kPairs - 1);
+  for (int pair = 0; pair < kPairs; ++pair) {
+    Object& lit = lights.AddChild("LampPair", {kSize.x / 2 - 8 - pair * step, 0, 0}).SetActive(false);
+    for (const float side : {-kFromMiddle, kFromMiddle}) {
+      Object& lamp = lit.AddChild("Lamp", {0, 0, side});
+      lamp.Add<MeshRenderer>(kPost).castsShadow = false;
+      lamp.AddChild("Bulb", kUp * 1.2f).Add<MeshRenderer>(kBulb, kGlow).castsShadow = false;
+    }
+    reveal.WarBatlle.push_back(lit);
+  }
+}
+
 }  // namespace
 
 void AddWaitingArea(Scene& scene, IslandTier tier) {
   const Vec2 middle = IslandLayout::kAirstrip.Center();
   Object& area = scene.Create("WaitingArea", {middle.x, IslandLayout::kAirstripHeight, middle.y});
+  area.Add<Hidemeso>();
   AddFence(area.AddChild("Gedar"));
   AddCamp(area);
+  AddRunwayLights(area);
   for (const float x : {-kSize.x / 4, kSize.x / 4}) {
     for (const float z : {-42.0f, 42.0f}) AddFlowerBed(area, {x, 0, z}, tier == IslandTier::Lush ? 24 : 10);
   }

@@ -97,15 +97,12 @@ void AddView(MoveAirPlaneScr& plane) {
   plane.Cubee = root.AddChild("Pivot", Vec3(0), Euler(0, -12, 0));
   auto& orbit = plane.Cubee->Add<CameraWorkAirPlane>();
   orbit.cameraAir = plane.camero;
-  orbit.distance = 170;
 
   plane.CanvasMove = kit::Layer(root, "CanvasMove");
   Object& field = kit::Group(*plane.CanvasMove, "TouchField");
   field.Add<DragField>();
   field.Add<joySetplane>();
-  auto& swing = field.Add<PlaneAni>();
-  swing.CWW = orbit;
-  swing.rotX = 80;
+  field.Add<PlaneAni>().CWW = orbit;
   AddChart(*plane.CanvasMove, "RouteMap", At(anchor::kTopRight, {-14, -14}, Vec2(250)));
 }
 
@@ -118,7 +115,7 @@ void AddRoute(Scene& scene) {
 }
 
 /// A smaller aeroplane that circles the waiting area.
-void AddCirclingPlane(Scene& scene) {
+Object& AddCirclingPlane(Scene& scene) {
   static const AnimationGraphRef kCircling = [] {
     auto graph = std::make_shared<AnimationGraph>();
     graph->State("Circle", Clip::Loop(30).Turn("", {Vec3(0), {0, -360, 0}}, {0, 1}).Linear());
@@ -128,6 +125,7 @@ void AddCirclingPlane(Scene& scene) {
   Object& pivot = scene.Create("CirclingPlane", {middle.x, 60, middle.y}).SetTag(tags::kWaitingScenery);
   pivot.Add<Animator>(kCircling);
   AddModel(pivot.AddChild("Model", kRight * 260.0f, Euler(0, 0, 18)).SetLocalScale(Vec3(0.6f)));
+  return pivot;
 }
 
 void BuildParachutist(Object& root) {
@@ -137,18 +135,25 @@ void BuildParachutist(Object& root) {
 
 }  // namespace
 
-void AddAeroplane(Scene& scene) {
+Object& AddAeroplane(Scene& scene) {
   Object& root = scene.Create("AirPlane", kTakeOff, Euler(0, -90, 0));
-  AddModel(root.AddChild("AirplaneReal"));
+  Object& real = root.AddChild("AirplaneReal");
+  AddModel(real);
+  // The same airframe in bare metal: the other model that `MoveAirPlaneScr` can choose.
+  Object& machine = root.AddChild("AirplaneMachine");
+  AddModel(machine);
+  machine.Get<MeshRenderer>().materials = {MakeMaterial({.color = Rgb(0xc4ccd4)})};
   auto& engine = root.Add<AudioSource>(SoundOf(Sfx::Aeroplane));
   engine.loop = true;
   engine.range = 700;
 
   auto& plane = root.Add<MoveAirPlaneScr>();
+  plane.AirplaneReal = real;
+  plane.AirplaneMachine = machine;
   plane.MapAirPlane = root.AddChild("MapAirPlane").Add<ChartPin>(IconTexture(Icon::Plane), kWhite, 30.0f).Self();
   AddView(plane);
   AddRoute(scene);
-  AddCirclingPlane(scene);
+  return AddCirclingPlane(scene);
 }
 
 Template Parachutist() { return {"ManWithParashot", BuildParachutist}; }

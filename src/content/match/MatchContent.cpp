@@ -30,6 +30,9 @@ namespace {
 /// The order of canvases, among those of the avatar's interface.
 enum Order { kNotices = 2, kBigMap = 10 };
 
+/// While players wait, they see the land around the airstrip this far, beyond the usual reach of the chunks.
+constexpr float kWaitingView = 900;
+
 void BuildFeedRow(Object& row) {
   row.Add<AnchoredRect>(Around(anchor::kBottomLeft, Vec2(0), {308, 30}));
   row.Add<Image>(theme::kGlass);
@@ -51,7 +54,7 @@ Object& AddBigMap(Scene& scene, StateControlScript& state) {
   return layer;
 }
 
-void AddMatchState(Scene& scene) {
+StateControlScript& AddMatchState(Scene& scene) {
   auto& state = scene.Create("StateControl").SetTag(tags::kStateControl).Add<StateControlScript>();
   state.Sky_Sun = kDaySky;
   state.Sky_Sun1 = kDuskSky;
@@ -60,15 +63,20 @@ void AddMatchState(Scene& scene) {
   state.CanvasNotice =
       kit::Group(kit::Layer(scene, "KillFeed", kNotices), "Rows", At(anchor::kTopLeft, {14, -200}, {308, 122}));
   state.NoticeOneKillOneObject = {"KillFeedRow", BuildFeedRow};
+  return state;
 }
 
 void AddMapDetail(Scene& scene, const IslandObjects& island) {
   island.sun->Add<ChangeSun>();
   island.substituteMap->Add<ActiveFaMap>().Map.assign(island.substituteParts.begin(), island.substituteParts.end());
+  const Vec3 waitingArea(IslandLayout::kAirstrip.Center().x, 0, IslandLayout::kAirstrip.Center().y);
   for (const IslandObjects::Chunk& chunk : island.chunks) {
     auto& control = chunk.root->Add<ControlPartTerrien>();
     control.PartTerrien = chunk.look;
     control.PartOtherIfHast = chunk.otherLook;
+    control.HighMa = island.roadsNear;
+    control.LowMa = island.roadsFar;
+    control.MustApper = glm::distance(Flat(chunk.root->Position()), Flat(waitingArea)) <= kWaitingView;
   }
   // Under the sea and beyond its rim, for those who glide far out.
   static const MeshRef kDeep = MeshBuilder().Paint(palette::kDeepSea).Box(Vec3(0), {16000, 1, 16000}).Build();
@@ -93,9 +101,10 @@ void AddJumpButton(PlayerSettingScriptNow& avatar, Object& layer) {
 }  // namespace
 
 void AddBattleRoyale(Scene& scene, const IslandObjects& island) {
-  AddMatchState(scene);
+  StateControlScript& state = AddMatchState(scene);
   AddMapDetail(scene, island);
-  AddAeroplane(scene);
+  // It flies in over the waiting area a little after the players arrive.
+  state.NewMap = AddAeroplane(scene).SetActive(false);
   AddZone(scene);
 }
 

@@ -23,7 +23,8 @@ void AddManagersResults(ManagGame& manager);
 void AddBattleRoyaleHud(PlayerSettingScriptNow& avatar, Object& root);
 
 // Their parts, each in a file of its own.
-void AddAeroplane(Scene& scene);
+/// Returns the smaller aeroplane that circles the waiting area.
+Object& AddAeroplane(Scene& scene);
 void AddZone(Scene& scene);
 void AddSquadDisplay(PlayerSettingScriptNow& avatar);
 void AddResultsPanel(PlayerSettingScriptNow& avatar, Object& layer);

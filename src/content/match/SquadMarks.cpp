@@ -46,6 +46,16 @@ void BuildArrows(Object& root) {
   }
 }
 
+/// Where a player who looks for a squad can name a friend in the room, and take a place beside him.
+void AddJoinFriend(Squad& squad, Object& layer) {
+  Object& panel = kit::Row(layer, "JoinFriendPanel", At(anchor::kTopLeft, {14, -204}, {300, 44}), 6).SetActive(false);
+  squad.FriendName = kit::Field(panel, "FriendName", Centered({200, 44}), "Friend's name");
+  squad.FriendName->fontSize = 18;
+  squad.FriendName->onSubmit = [&squad] { squad.JoinNamedFriend(); };
+  kit::TextButton(panel, "JoinFriendButton", Centered({94, 44}), "JOIN", [&squad] { squad.JoinNamedFriend(); });
+  squad.JoinFriendPanel = panel;
+}
+
 }  // namespace
 
 void AddSquadDisplay(PlayerSettingScriptNow& avatar) {
@@ -58,6 +68,7 @@ void AddSquadDisplay(PlayerSettingScriptNow& avatar) {
     display.PlayersFriends[row] = kit::Text(line, "Name", Inset(34, 2, 10, 2), "", theme::Left(16));
     display.tableFriends[row] = line.SetActive(false);
   }
+  AddJoinFriend(avatar.squad, *avatar.hud.CanvasTextsAndBloodEffect);
   display.NumberUIFriendObject = {"NumberFriendPlayer", BuildNumber};
   display.ArrowFriends = {"ArrowFriends", BuildArrows};
 }

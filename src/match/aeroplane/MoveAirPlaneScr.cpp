@@ -6,6 +6,12 @@
 
 namespace zd {
 
+void MoveAirPlaneScr::Awake() {
+  ShowView(false);
+  SetActive(AirplaneReal, randomAirplane == 1);
+  SetActive(AirplaneMachine, randomAirplane != 1);
+}
+
 void MoveAirPlaneScr::Update() {
   if (std::exchange(turncam, false)) ShowView(true);
   if (!StartMove) return;

@@ -11,7 +11,7 @@ class MoveAirPlaneScr final : public Component {
   /// Ends the aeroplane's view, and sends a camera from there after the player.
   void TurnOffCam();
 
-  void Awake() override { ShowView(false); }
+  void Awake() override;
   void Update() override;
 
   float speed = 70;
@@ -19,14 +19,17 @@ class MoveAirPlaneScr final : public Component {
   bool turncam = false;  ///< Asks for the view to be switched on.
 
   // Set by the scene.
-  Handle<Object> camero;       ///< The view's camera and ears.
-  Handle<Object> Cubee;        ///< The pivot that it circles.
-  Handle<Object> MapAirPlane;  ///< The mark on the maps.
-  Handle<Object> CanvasMove;   ///< The view's interface.
+  Handle<Object> camero;                         ///< The view's camera and ears.
+  Handle<Object> Cubee;                          ///< The pivot that it circles.
+  Handle<Object> MapAirPlane;                    ///< The mark on the maps.
+  Handle<Object> CanvasMove;                     ///< The view's interface.
+  Handle<Object> AirplaneReal, AirplaneMachine;  ///< The two models; `randomAirplane` 1 flies the first.
   Template CameraMovingToPlayer;
 
  private:
   void ShowView(bool shown);
+
+  int randomAirplane = 1;
 };
 
 }  // namespace zd

@@ -34,9 +34,9 @@ void ControlPartTerrien::Check() {
 
   const float distance = glm::distance(Self().Position(), Camera::Main(GetScene())->Self().Position());
   Show(distance <= kSightDistance);
-  const MaterialRef& material = distance > kDetailDistance ? LowMa : HighMa;
+  const std::vector<MaterialRef>& materials = distance > kDetailDistance ? LowMa : HighMa;
   auto* renderer = PartTerrien ? PartTerrien->Find<MeshRenderer>() : nullptr;
-  if (renderer && material && !SupportNewTerrien) renderer->materials = {material};
+  if (renderer && !materials.empty() && !SupportNewTerrien) renderer->materials = materials;
 }
 
 void ControlPartTerrien::Show(bool shown) {

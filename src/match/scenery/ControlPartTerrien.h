@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/render/Material.h"
 #include "platform/scene/Component.h"
 
@@ -16,7 +18,7 @@ class ControlPartTerrien final : public Component {
   Handle<Object> PartTerrien;
   Handle<Object> PartTerrien2;  ///< A finer look, which replaces the first one's renderer with `SupportNewTerrien`.
   Handle<Object> PartOtherIfHast;
-  MaterialRef HighMa, LowMa;  ///< For near and for far.
+  std::vector<MaterialRef> HighMa, LowMa;  ///< The materials of `PartTerrien`'s renderer, for near and for far.
   bool SupportNewTerrien = false;
   bool MustApper = false;  ///< Shown at any distance, until boarding.
 

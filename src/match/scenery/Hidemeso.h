@@ -7,12 +7,17 @@ namespace zd {
 /// Switches the scene objects named "meso " and a suffix.
 class Hidemeso final : public Component {
  public:
-  void WhatHide(const std::string& suffix) { Switch(suffix, false); }
-  void Whatturnon(const std::string& suffix) { Switch(suffix, true); }
+  /// The lamps of the waiting area's runway.
+  static constexpr char kRunwayLights[] = "Runway";
+
+  static std::string NameOf(std::string_view suffix) { return "meso " + std::string(suffix); }
+
+  void WhatHide(std::string_view suffix) { Switch(suffix, false); }
+  void Whatturnon(std::string_view suffix) { Switch(suffix, true); }
 
  private:
-  void Switch(const std::string& suffix, bool on) {
-    if (const auto found = GetScene().Named("meso " + suffix); !found.empty()) found.front()->SetActive(on);
+  void Switch(std::string_view suffix, bool on) {
+    if (const auto found = GetScene().Named(NameOf(suffix)); !found.empty()) found.front()->SetActive(on);
   }
 };
 

@@ -62,7 +62,13 @@ void Device::SetPaused(bool paused) {
   }
 }
 
+void Device::ReclaimMemory() {
+  ++memoryReclaims;
+  if (isThisComputer_) malloc_trim(0);
+}
+
 void Device::UseThisComputer(const std::filesystem::path& dataFolder) {
+  isThisComputer_ = true;
   memoryMegabytes = static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 20);
   language = LanguageOfLocale(SystemLocale());
   externalStorage = std::filesystem::absolute(dataFolder / "storage").string();

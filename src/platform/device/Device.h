@@ -29,10 +29,13 @@ class Device {
   bool screenNeverSleeps = false;
   bool quitRequested = false;
   int restartsRequested = 0;
+  int memoryReclaims = 0;
 
   void Quit() { quitRequested = true; }
   /// Asks for the app to be launched again so that it sees new files. A desktop sees them without that.
   void Restart() { ++restartsRequested; }
+  /// Hands the heap's free memory back to the system, on this computer; a plain phone only counts the request.
+  void ReclaimMemory();
   /// Shows an http or https address in the browser. False for any other.
   bool OpenAddress(const std::string& address) const;
   /// Hands memory that the game has freed back to the system, where there is one.
@@ -57,6 +60,7 @@ class Device {
 
   std::vector<PauseListener> pauseListeners_;
   bool paused_ = false;
+  bool isThisComputer_ = false;
 };
 
 /// The language of a locale name such as "de_DE.UTF-8".
