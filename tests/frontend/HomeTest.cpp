@@ -104,12 +104,10 @@ TEST(Home, TextsThatTheGameSetsFollowTheLanguageAndStillWork) {
 
 TEST(Home, MusicPlaysAndTheHeapIsTrimmedOnceSettled) {
   Rig rig(GameCatalog());
-  int trims = 0;
-  ScriptedPlayer& player =
-      EnterLobby(rig, "Ann", [&trims](Client& client) { client.Get<Device>().reclaimMemory = [&trims] { ++trims; }; });
+  ScriptedPlayer& player = EnterLobby(rig, "Ann");
   EXPECT_TRUE(player.client.scene.Find("MusicPlay")->Get<AudioSource>().IsPlaying());
   rig.Run(6);
-  EXPECT_EQ(trims, 1);
+  EXPECT_EQ(player.client.Get<Device>().memoryReclaims, 1);
 }
 
 TEST(Home, AnOverlayThatNobodyHidesEndsByItself) {

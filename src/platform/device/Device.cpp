@@ -73,7 +73,6 @@ void Device::UseThisComputer(const std::filesystem::path& dataFolder) {
   language = LanguageOfLocale(SystemLocale());
   externalStorage = std::filesystem::absolute(dataFolder / "storage").string();
   browser = LaunchBrowser;
-  reclaimMemory = [] { malloc_trim(0); };
 }
 
 }  // namespace zd

@@ -38,11 +38,6 @@ class Device {
   void ReclaimMemory();
   /// Shows an http or https address in the browser. False for any other.
   bool OpenAddress(const std::string& address) const;
-  /// Hands memory that the game has freed back to the system, where there is one.
-  void ReclaimMemory() const {
-    if (reclaimMemory) reclaimMemory();
-  }
-  std::function<void()> reclaimMemory;
 
   /// Calls `listener` whenever the app goes to the background (true) or comes back, for as long as `owner` exists.
   void OnPause(Component& owner, std::function<void(bool paused)> listener);
