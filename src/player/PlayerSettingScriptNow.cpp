@@ -94,7 +94,7 @@ void PlayerSettingScriptNow::SetUpOwner() {
   SendOutfit();
   settings.SetUp();
   presence.SetUp();
-  timers.After(10, "StartLoadVexolbbbb", [this] {
+  timers.After(10, "StartLoadVexolbbb", [this] {
     if (auto* adverts = AdsVexolInPlayer::Of(GetScene())) adverts->StartGetAdBiniiii();
   });
   if (Object* cover = GetScene().Find("CanvasBackgroundsLoading")) cover->Destroy();

@@ -29,7 +29,10 @@ PlayersUIManager::Rows AddTeam(Object& parent, int team) {
 
 void AddVote(PlayersUIManager& panel) {
   constexpr const char* kNames[] = {"THE DEPOT", "THE RUINS"};
-  Object& vote = kit::Panel(panel.Self(), "VoteUI", Centered({420, 540}, {0, -50})).SetActive(false);
+  // It covers the rules, which would otherwise show through.
+  Shape covering = theme::kPanel;
+  covering.color = covering.color.WithAlpha(1);
+  Object& vote = kit::Panel(panel.Self(), "VoteUI", Centered({420, 540}, {0, -50}), covering).SetActive(false);
   panel.VoteUI = vote;
   kit::Text(vote, "Title", TopStrip(10, 46), "VOTE FOR A MAP", {26, theme::kGold});
   for (const int map : {1, 2}) {
