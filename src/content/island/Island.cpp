@@ -1,5 +1,6 @@
 #include "content/island/Island.h"
 
+#include "common/Tags.h"
 #include "content/island/IslandMeshes.h"
 #include "content/island/IslandParts.h"
 #include "content/island/Skies.h"
@@ -91,7 +92,7 @@ void AddHamletsAndWoods(Scene& scene) {
   for (const IslandLayout::Door& door : layout.doors) island::AddDoor(scene, door);
   for (const IslandLayout::Hamlet& hamlet : layout.hamlets) island::AddStreetBeds(scene, hamlet);
   for (const IslandLayout::ZipLine& line : layout.zipLines) island::AddZipLine(scene, line);
-  scene.Create("RoamingPoint", layout.hamlets[kRoamingHamlet].spot.position).SetTag("Target5Sec");
+  scene.Create("RoamingPoint", layout.hamlets[kRoamingHamlet].spot.position).SetTag(tags::kRoamingPoint);
 }
 
 }  // namespace

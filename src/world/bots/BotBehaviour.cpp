@@ -130,14 +130,14 @@ void BotBehaviour::HitPlayer(PlayerSettingScriptNow& victim) {
     case 16:
     case 17: return Pulse("leftright", -kWalking, 0.8f, "ResetLeft");
     case 2:
-    case 10: return Pulse("Reload", true, 3, "ResetReload");
+    case 10: return StartReaction("Reload", 3);
   }
 }
 
 void BotBehaviour::HitScenery(Object& struck) {
   float& standOff = Agent().stoppingDistance;
   if (standOff >= kClosestStand) standOff = std::max(standOff - Dice().Float(5, 20), kClosestStand);
-  if (Dice().Int(1, 9) <= 2) Pulse("Jump_b", true, 0.7f, "ResetReload");
+  if (const int roll = Dice().Int(1, 9); roll == 2 || roll == 5) StartReaction("Jump_b", 0.7f);
   bot.Self().Get<WorldLink>().HitProp(struck);
 }
 
@@ -163,7 +163,7 @@ void BotBehaviour::EndLaugeToPlayer(bool looted) {
   bot.animator->SetInteger("DanceNumber", 0);
   bot.DrawWeapon(kWeaponsAfterGloating);
   bot.ShowWeapon();
-  Object* roamingPoint = bot.GetScene().FindWithTag("Target5Sec");
+  Object* roamingPoint = bot.GetScene().FindWithTag(tags::kRoamingPoint);
   if (!roamingPoint) return;
   EnemyFound = roamingPoint;
   mood_ = Mood::Roaming;
@@ -179,6 +179,15 @@ void BotBehaviour::Stop() {
   bot.animator->SetInteger("DanceNumber", 0);
   bot.timers.Cancel("EndLaugeToPlayer");
   bot.timers.Cancel("FindEnemyIdonthaveEnemy");
+}
+
+void BotBehaviour::StartReaction(const char* parameter, float seconds) {
+  bot.animator->SetBool(parameter, true);
+  // One timer ends a reload and a jump alike, so that either ends whichever is showing.
+  bot.timers.After(seconds, "ResetReload", [this] {
+    bot.animator->SetBool("Reload", false);
+    bot.animator->SetBool("Jump_b", false);
+  });
 }
 
 void BotBehaviour::Pulse(const char* parameter, float value, float seconds, const char* timer) {

@@ -36,6 +36,8 @@ class BotBehaviour {
   void HitScenery(Object& struck);
   void ApproachFallen();
   void EndLaugeToPlayer(bool looted);
+  /// Starts a reload or a jump, which the timer "ResetReload" ends.
+  void StartReaction(const char* parameter, float seconds);
   /// Sets an animation parameter, and clears it when the named timer runs.
   void Pulse(const char* parameter, float value, float seconds, const char* timer);
 
