@@ -24,7 +24,7 @@ constexpr float kSceneryDistance = 1100;
 void AddLand(Scene& scene, IslandTier tier) {
   const IslandMeshes& meshes = IslandMeshes::Get();
   // The lowest quality disables the terrain that it finds by this tag, so that one must not draw the ground itself.
-  Object& terrain = scene.Create("Terrain").SetTag("Terrain");
+  Object& terrain = scene.Create("Terrain").SetTag(tags::kTerrain);
   terrain.Add<TerrainCollider>(meshes.groundShape);
   terrain.Add<Terrain>(tier == IslandTier::Lush ? meshes.lushFoliage : meshes.sparseFoliage);
   terrain.AddChild("Ground").Add<Terrain>(meshes.ground);
