@@ -49,6 +49,7 @@ Routine FriendsManager::GetMyId() {
   const bool isId = !reply.Failed() && !reply.Says(web::kError) && !reply.Text().empty() && !reply.Says("<");
   if (!isId) co_return PollAgain(timers, 5, "CheckMyId", [this] { CheckMyId(); });
   client.prefs.Set(keys::Myid, reply.Text());
+  client.log.Warning("{}", reply.Text());
   CheckMyId();
 }
 
