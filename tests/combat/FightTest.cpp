@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/BotTarget.h"
+#include "combat/Prompts.h"
 #include "combat/effects/ShotEffects.h"
 #include "combat/explosives/Explosives.h"
 #include "content/combat/Effects.h"
@@ -8,6 +9,8 @@
 #include "harness/Skirmish.h"
 #include "platform/physics/Colliders.h"
 #include "platform/render/Camera.h"
+#include "platform/text/Font.h"
+#include "platform/ui/Label.h"
 #include "player/presentation/FireAndOtherEffect.h"
 
 namespace zd {
@@ -239,6 +242,21 @@ TEST_F(Fight, RowsFollowTheirItemsAndAPeerRemovesOnlyPickups) {
   rig.Run(0.5);
   EXPECT_EQ(inventory.MedicineCount, 1);
   EXPECT_FALSE(other.client.scene.Find("1002"));
+}
+
+TEST_F(Fight, EveryPickupsRowShowsItsTwoLinesAtOneSize) {
+  Object& layer = *avatar.contacts.canvesWeapon;
+  auto& row = me.client.scene.Instantiate(avatar.contacts.WeapinUIInstat, layer).Get<WeaponUITest>();
+  const Vec2 rowSize = row.Self().Get<AnchoredRect>().size;
+  Font font;
+  for (const Item& item : AllItems()) {
+    row.WhatisWeapon(item, layer);
+    for (const Label* line : {&*row.nameWeapon, &*row.nameWeaponDes}) {
+      const AnchoredRect& box = line->Self().Get<AnchoredRect>();
+      const Vec2 size = rowSize * (box.anchorMax - box.anchorMin) + box.size;
+      EXPECT_EQ(LayOutText(font, line->text, {line->fontSize, size}).size, line->fontSize) << line->text;
+    }
+  }
 }
 
 }  // namespace
