@@ -116,6 +116,11 @@ Routine FriendsManager::SendAnswer(std::string name, bool accept) {
   GetRequests();
 }
 
+void FriendsManager::ButtunAddFriendByName() {
+  AddFriendByNameOb->Get<AnchoredRect>().position = Vec2(0);
+  AddFriendByNameOb->SetActive(true);
+}
+
 void FriendsManager::ShowPage(bool ofFriends) {
   for (const List* list : {&friends, &requests}) {
     const bool shown = ofFriends == (list == &friends);
