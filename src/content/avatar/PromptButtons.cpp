@@ -35,7 +35,7 @@ Button& AddPrompt(Object& row, const char* name) {
 }
 
 Label& AddCaption(Object& prompt, std::string text, float bottom = 0) {
-  return kit::Text(prompt, "Caption", Inset(56, 4, 6, 4 + bottom), std::move(text), theme::Left(19));
+  return kit::Text(prompt, "Caption", Inset(56, 4, 6, 4 + bottom), std::move(text), theme::Left(18));
 }
 
 WeaponBoxUI& AddBoxPrompt(Object& row) {
