@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/BotTarget.h"
+#include "combat/Prompts.h"
 #include "combat/effects/ShotEffects.h"
 #include "combat/explosives/Explosives.h"
 #include "content/combat/Effects.h"
@@ -8,7 +9,10 @@
 #include "harness/Skirmish.h"
 #include "platform/physics/Colliders.h"
 #include "platform/render/Camera.h"
+#include "platform/text/Font.h"
+#include "platform/ui/Label.h"
 #include "player/presentation/FireAndOtherEffect.h"
+#include "world/fixtures/DoorScript.h"
 
 namespace zd {
 namespace {
@@ -239,6 +243,39 @@ TEST_F(Fight, RowsFollowTheirItemsAndAPeerRemovesOnlyPickups) {
   rig.Run(0.5);
   EXPECT_EQ(inventory.MedicineCount, 1);
   EXPECT_FALSE(other.client.scene.Find("1002"));
+}
+
+/// Whether a label shows its text at the size that it was given, rather than shrunk to fit.
+bool FitsAtItsSize(const Label& label) {
+  static Font font;
+  const AnchoredRect& box = label.Self().Get<AnchoredRect>();
+  const Vec2 parentSize = label.Self().Parent()->Get<AnchoredRect>().size;
+  const Vec2 size = parentSize * (box.anchorMax - box.anchorMin) + box.size;
+  return LayOutText(font, label.text, {label.fontSize, size}).size == label.fontSize;
+}
+
+TEST_F(Fight, EveryPromptShowsItsWordsAtOneSize) {
+  Contacts& contacts = avatar.contacts;
+  Object& layer = *contacts.canvesWeapon;
+  auto& row = me.client.scene.Instantiate(contacts.WeapinUIInstat, layer).Get<WeaponUITest>();
+  for (const Item& item : AllItems()) {
+    row.WhatisWeapon(item, layer);
+    EXPECT_TRUE(FitsAtItsSize(*row.nameWeapon)) << item.title;
+    EXPECT_TRUE(FitsAtItsSize(*row.nameWeaponDes)) << item.description;
+  }
+
+  for (const char* tag : {tags::kWeaponBox, tags::kAmmoBox}) {
+    contacts.boxPrompt->NameBox(me.client.scene.Create("Box").SetTag(tag));
+    EXPECT_TRUE(FitsAtItsSize(*contacts.boxPrompt->WeaponBoxUITextType)) << tag;
+  }
+  DoorScript& door = *me.client.scene.FindFirst<DoorScript>();
+  for (const bool open : {false, true}) {
+    door.IsOpen = open;
+    contacts.doorPrompt->NameDoor(door.Self());
+    EXPECT_TRUE(FitsAtItsSize(*contacts.doorPrompt->DoorStateText)) << contacts.doorPrompt->DoorStateText->text;
+  }
+  for (const Object* prompt : {&contacts.boxPrompt->Self(), &*avatar.revive.HelpUIImage})
+    EXPECT_TRUE(FitsAtItsSize(*prompt->FindChild("Caption")->Find<Label>())) << prompt->Name();
 }
 
 }  // namespace

@@ -12,15 +12,19 @@ constexpr Shape kPromptShape{theme::kNight.WithAlpha(0.72f), 12, 1, 2, theme::kG
 constexpr Vec2 kPromptSize{172, 60};
 constexpr Placement kPromptIcon = At(anchor::kLeft, {10, 0}, Vec2(38));
 
+/// A pickup's picture, which is twice as wide as it is high, and beside it two lines of text. The lines are sized so
+/// that every item's words fit at one size: rows that shrink their texts each their own way look untidy.
 void BuildPickupRow(Object& root) {
+  constexpr float kTextLeft = 76, kTextRight = 8;
   root.Add<AnchoredRect>(Centered({215, 72}));
   root.Add<Image>(kPromptShape);
   auto& row = root.Add<WeaponUITest>();
   root.Add<Button>(kit::Invoke(row, &WeaponUITest::ButtonPressedTakeWeapon));
   row.iconOf = PickupIcon;
-  row.picture = kit::Picture(root, "Picture", At(anchor::kLeft, {3, 0}, {88, 44}), nullptr);
-  row.nameWeapon = kit::Text(root, "Title", Inset(92, 8, 6, 36), "", theme::Left(21));
-  row.nameWeaponDes = kit::Text(root, "Description", Inset(92, 36, 6, 12), "Take", theme::Left(16, theme::kMist));
+  row.picture = kit::Picture(root, "Picture", At(anchor::kLeft, {5, 0}, {64, 32}), nullptr);
+  row.nameWeapon = kit::Text(root, "Title", Inset(kTextLeft, 8, kTextRight, 35), "", theme::Left(17));
+  row.nameWeaponDes =
+      kit::Text(root, "Description", Inset(kTextLeft, 38, kTextRight, 12), "Take", theme::Left(14, theme::kMist));
 }
 
 Button& AddPrompt(Object& row, const char* name) {
@@ -31,7 +35,7 @@ Button& AddPrompt(Object& row, const char* name) {
 }
 
 Label& AddCaption(Object& prompt, std::string text, float bottom = 0) {
-  return kit::Text(prompt, "Caption", Inset(56, 4, 6, 4 + bottom), std::move(text), theme::Left(19));
+  return kit::Text(prompt, "Caption", Inset(56, 4, 6, 4 + bottom), std::move(text), theme::Left(18));
 }
 
 WeaponBoxUI& AddBoxPrompt(Object& row) {
@@ -73,8 +77,8 @@ void AddPromptButtons(PlayerSettingScriptNow& avatar) {
   contacts.doorPrompt = AddDoorPrompt(row);
   contacts.boxPrompt = AddBoxPrompt(row);
   avatar.revive.HelpUIImage = AddRevivePrompt(row, avatar.revive);
-  // Shrunk and shifted, so that both columns fit between the crosshair and the right thumb.
-  contacts.canvesWeapon = kit::Group(layer, "canvesWeapon", Centered(Vec2(0), {72, 6})).SetLocalScale({0.8f, 0.8f, 1});
+  // Shrunk and shifted, so that both columns fit between the crosshair's arms and the right thumb.
+  contacts.canvesWeapon = kit::Group(layer, "canvesWeapon", Centered(Vec2(0), {80, 6})).SetLocalScale({0.8f, 0.8f, 1});
   contacts.WeapinUIInstat = {"PickupRow", BuildPickupRow};
 }
 

@@ -96,8 +96,9 @@ FriendsManager& AddFriends(const Lobby& lobby, Object& services) {
   Object& requestsTab = kit::TextButton(tabs, "ShowRequests", Centered({200, 56}), "Requests",
                                         kit::Invoke(manager, &FriendsManager::ButtunShowRequests), theme::kSlate)
                             .Self();
-  kit::IconTextButton(tabs, "AddByName", Centered({156, 56}), Icon::Plus, "Add", kit::Show(AddByNamePanel(windows)),
-                      theme::kGreen);
+  manager.AddFriendByNameOb = AddByNamePanel(windows);
+  kit::IconTextButton(tabs, "AddByName", Centered({156, 56}), Icon::Plus, "Add",
+                      kit::Invoke(manager, &FriendsManager::ButtunAddFriendByName), theme::kGreen);
   manager.friends = AddList(dialog.body, friendsTab, {"FriendRow", BuildServiceFriendRow}, true);
   manager.requests = AddList(dialog.body, requestsTab, {"RequestRow", BuildRequestRow}, false);
 

@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Ui.h"
 
 namespace zd {
 namespace {
@@ -49,6 +50,8 @@ void ChatUIscript::ExitOrOpenChat() {
   const bool open = !CoverChat->IsActiveSelf();
   CoverChat->SetActive(open);
   CanvisUIPlayer->SetActive(!open);
+  // Whoever opens the chat has come to write.
+  if (open) GetClient().Get<Ui>().Focus(InputMessege.Get());
 }
 
 Routine ChatUIscript::GetMessege() {

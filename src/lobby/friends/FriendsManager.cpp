@@ -49,6 +49,7 @@ Routine FriendsManager::GetMyId() {
   const bool isId = !reply.Failed() && !reply.Says(web::kError) && !reply.Text().empty() && !reply.Says("<");
   if (!isId) co_return PollAgain(timers, 5, "CheckMyId", [this] { CheckMyId(); });
   client.prefs.Set(keys::Myid, reply.Text());
+  client.log.Warning("{}", reply.Text());
   CheckMyId();
 }
 
@@ -113,6 +114,11 @@ Routine FriendsManager::SendAnswer(std::string name, bool accept) {
   co_await WebRequest(GetClient(), script).With("from", name).With("to", GetClient().prefs.Get(keys::Myid)).Send();
   CanGetRequest = true;
   GetRequests();
+}
+
+void FriendsManager::ButtunAddFriendByName() {
+  AddFriendByNameOb->Get<AnchoredRect>().position = Vec2(0);
+  AddFriendByNameOb->SetActive(true);
 }
 
 void FriendsManager::ShowPage(bool ofFriends) {

@@ -30,12 +30,15 @@ class FriendsManager final : public Component {
 
   void ButtunShowFriends() { ShowPage(true); }
   void ButtunShowRequests() { ShowPage(false); }
+  /// Opens the panel that sends a request to a typed name, back in sight if a send had taken it away.
+  void ButtunAddFriendByName();
 
   bool CanGetFriends = true;  ///< Whoever clears it calls `GetFriends` after setting it again.
 
   List friends, requests;
   Handle<Label> CountFriendText;
   Handle<Object> ThereOnline, ThereRequest1, ThereRequest2;
+  Handle<Object> AddFriendByNameOb;
   Handle<LobbyPlayersInLobbyMaster> party;
   float EveryXGetFriendsList = 6, EveryXGetRequestFriendsList = 6;
 

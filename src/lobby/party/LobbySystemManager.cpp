@@ -89,7 +89,7 @@ Routine LobbySystemManager::SendNewSignnn() {
 void LobbySystemManager::BecomeMaster(float pollDelay) {
   role_ = Role::Master;
   PollAfter(pollDelay);
-  if (!std::exchange(isReqestRun, true)) timers.After(2, "GetLobbyRequest", [this] { StartRoutine(CheckRequests()); });
+  if (!std::exchange(isReqestRun, true)) timers.After(2, "GetLobbyRequest", [this] { StartRoutine(CheckRequest()); });
 }
 
 Routine LobbySystemManager::CheckPlayersInMyLobby() {
@@ -132,7 +132,7 @@ Routine LobbySystemManager::CheckPlayersInLobbyFriend() {
   }
 }
 
-Routine LobbySystemManager::CheckRequests() {
+Routine LobbySystemManager::CheckRequest() {
   for (;;) {
     const WebReply reply =
         co_await WebRequest(GetClient(), web::kGetLobbyRequest).With("id", GetClient().prefs.Get(keys::Myid)).Send();

@@ -47,7 +47,7 @@ class LobbySystemManager final : public Component {
   Routine SendNewSignnn();
   Routine CheckPlayersInMyLobby();
   Routine CheckPlayersInLobbyFriend();
-  Routine CheckRequests();
+  Routine CheckRequest();
   std::string ProposePartyName() const;
   void BecomeMaster(float pollDelay);
   void MakeRoomForMembers(bool anyMember);
