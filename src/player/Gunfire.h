@@ -29,7 +29,13 @@ class Gunfire : public AvatarPart {
 
   bool IsAutoFire = true;  ///< The gun fires by itself while an enemy is under the crosshair.
 
+  /// Hides the muzzle light.
+  void DisFireEffe() const;
+
   Handle<Object> AutoFireImage, NotAutoFireImage;
+  Handle<Object> bulletSpawn00;          ///< Where the shots are heard.
+  Handle<Object> FireLoca;               ///< Where tracers start.
+  Handle<Object> FirelightEfeect;        ///< The muzzle's light.
   std::span<const SoundRef> Gun_Sounds;  ///< By weapon number.
   Template SmokeFireWhenReciveTarger, bulletLinePoowerPrefab;
 

@@ -67,7 +67,8 @@ void Melee::Punch(float reach, bool thudsOnPlayers) {
   if (!target) return;
   const bool onProp = !avatar.IsHuntersMode && avatar.Self().Get<WorldLink>().HitProp(*target) != Outcome::Unharmed;
   if (!onProp && !(thudsOnPlayers && target->Find<PlayerSettingScriptNow>())) return;
-  avatar.timers.After(0.4f, "HandParticleSystem", [this] {
+  // Named for what the blow landed on: a prop, or somebody's flesh.
+  avatar.timers.After(0.4f, onProp ? "HandParticleSystem" : "bbloodHandParticleSystem", [this] {
     if (!FightWithHand->IsPlaying()) FightWithHand->Play();
   });
 }

@@ -37,9 +37,9 @@ std::optional<RayHit> PlayerSettingScriptNow::LineOfSight(float length, float st
                                             {.ignore = &Self()});
 }
 
-void PlayerSettingScriptNow::FlashBanner(std::string markup, float seconds) {
+void PlayerSettingScriptNow::FlashBanner(std::string markup, float seconds, std::string_view clearer) {
   hud.ShowBanner(std::move(markup));
-  timers.After(seconds, "Stopcountdown", [this] { hud.ShowBanner(""); });
+  timers.After(seconds, clearer, [this] { hud.ShowBanner(""); });
 }
 
 void PlayerSettingScriptNow::Awake() {

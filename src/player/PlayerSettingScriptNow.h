@@ -64,8 +64,8 @@ class PlayerSettingScriptNow final : public NetworkComponent {
   void StopStride();
   /// What lies under the owner's crosshair, within `length` of a point `start` ahead of the camera.
   std::optional<RayHit> LineOfSight(float length, float start = 0) const;
-  /// Writes the central banner and clears it after `seconds`.
-  void FlashBanner(std::string markup, float seconds);
+  /// Writes the central banner and clears it after `seconds`, by the timer of that name.
+  void FlashBanner(std::string markup, float seconds, std::string_view clearer = "Stopcountdown");
 
   void Awake() override;
   void Start() override;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/BotTarget.h"
+#include "combat/effects/FxMandid.h"
 #include "combat/effects/ShotEffects.h"
 #include "combat/explosives/Explosives.h"
 #include "content/combat/Effects.h"
@@ -155,6 +156,27 @@ TEST_F(Fight, AScopeZoomsAndRaisesTheTracerUntilTheGunIsPutAway) {
   EXPECT_EQ(camera.fieldOfView, 60);
 }
 
+TEST_F(Fight, AShotSeenFromAfarIsSmokedAndTracedButHeardOnlyBriefly) {
+  Scene& scene = me.client.scene;
+  NetworkView& relay = other.client.scene.FindFirst<FxMandid>()->View();
+  const Vec3 impact = OnStreet(10, 3) + kUp;
+  relay.Send(calls::FireReciveTargetFX, To::Others, impact, other.Avatar().Self().Name());
+  relay.Send(calls::SniperBulletFX, To::Others, other.Position(), std::string("AKM"));
+  ASSERT_TRUE(rig.RunUntil([&] { return scene.FindFirst<ScFire>(); }, 0.5));
+  const Object* smoke = scene.Find("ImpactSmoke(Clone)");
+  ASSERT_TRUE(smoke && scene.FindFirst<bullttScript>());
+  EXPECT_NEAR(glm::dot(smoke->Forward(), glm::normalize(impact)), 1, 1e-4f);
+  rig.Run(1.2);
+  EXPECT_FALSE(scene.Find("ImpactSmoke(Clone)") || scene.FindFirst<ScFire>());
+
+  // Whoever makes an emitter and forgets it, it does not outlive five seconds.
+  scene.Instantiate(scene.FindFirst<FxMandid>()->Fireobject);
+  rig.Run(4.9);
+  EXPECT_TRUE(scene.FindFirst<ScFire>());
+  rig.Run(0.2);
+  EXPECT_FALSE(scene.FindFirst<ScFire>());
+}
+
 TEST_F(Fight, FistsStrikeOnceASecondAndOnlyWithinReach) {
   Press(rig, me, "AxeButton");
   Press(rig, me, "handjoystick");
@@ -180,6 +202,20 @@ TEST_F(Fight, MedicineIsSpentOnlyByKeepingStill) {
   rig.Run(4.2);
   EXPECT_EQ(avatar.Health, 1);
   EXPECT_FALSE(me.CanPress("ImageMedice"));
+}
+
+TEST_F(Fight, AKitStillInHandAtDeathGivesNoControlBack) {
+  Give(me, {"Medicine"});
+  avatar.Health = 0.7f;
+  Press(rig, me, "ImageMedice");
+  avatar.Health = -0.1f;  // Stage direction: knocked down while drinking, and then bled out.
+  rig.Run(1.5);
+  ASSERT_TRUE(avatar.knockdown.IsChicken);
+  avatar.Health = -0.6f;
+  rig.Run(5);
+  ASSERT_TRUE(avatar.results.IsGameEnd);
+  EXPECT_FALSE(avatar.Iscontrol);
+  EXPECT_EQ(inventory.MedicineCount, 1);
 }
 
 TEST_F(Fight, ABlastHurtsEachCharacterInReachOnce) {

@@ -50,7 +50,8 @@ void FxMandid::SniperBulletFX(Vec3 from, const std::string& gun) {
 
 void FxMandid::FireReciveTargetFX(Vec3 impact, const std::string& shooter) {
   GetClient().Get<Soundscape>().PlayAt(GetClient().random.Pick(impactSounds), impact, 1, kImpactRange);
-  GetScene().Instantiate(FireSmoke, impact, LookRotation(kUp, kForward)).Destroy(kSmokeSeconds);
+  // The call brings no surface normal; the smoke looks along the impact's place as seen from the world's origin.
+  GetScene().Instantiate(FireSmoke, impact, LookRotation(impact)).Destroy(kSmokeSeconds);
   Trace(GetScene(), BullitObject, impact, shooter);
 }
 

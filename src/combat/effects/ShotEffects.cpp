@@ -8,7 +8,7 @@
 namespace zd {
 namespace {
 
-constexpr float kLongestTrace = 6;
+constexpr float kLongestTrace = 6, kLongestGunfire = 5;
 constexpr float kBloodSeconds = 2.9f, kDustSeconds = 1;
 
 }  // namespace
@@ -17,6 +17,10 @@ bool FlyTowards(Object& flier, Vec3 target, float step) {
   if (flier.Position() != target) flier.LookAt(target);
   flier.SetPosition(MoveTowards(flier.Position(), target, step));
   return Flat(flier.Position()) == Flat(target);
+}
+
+void ScFire::Awake() {
+  timers.After(kLongestGunfire, "DestoryThis", [this] { Self().Destroy(); });
 }
 
 void ScFire::Start() {

@@ -16,6 +16,8 @@ bool FlyTowards(Object& flier, Vec3 target, float step);
 /// Repeats the sound of somebody else's gun for as long as it lives.
 class ScFire final : public Component {
  public:
+  /// However long its creator meant it to live, it goes after a few seconds.
+  void Awake() override;
   void Start() override;
 
   std::span<const SoundRef> sounds;  ///< By weapon number.

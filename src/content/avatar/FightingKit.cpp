@@ -3,13 +3,16 @@
 #include "combat/explosives/AimLine.h"
 #include "content/avatar/Hud.h"
 #include "content/combat/Effects.h"
+#include "content/figure/Character.h"
 #include "content/island/IslandParts.h"
 #include "content/models/Palette.h"
 #include "content/sounds/Sounds.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "player/PlayerSettingScriptNow.h"
+#include "player/presentation/ChangeWeaponHand.h"
 
 namespace zd {
 namespace {
@@ -35,6 +38,17 @@ void AddGrenadeAim(Throwing& throwing, Object& root) {
   arc.velocity = Throwing::kThrowSpeed;
   arc.angle = Throwing::kThrowLift;
   arc.resolution = 40;
+}
+
+/// The owner's own sights and sounds of a shot, at the muzzle of whatever gun is in hand.
+void AddGunPoints(PlayerSettingScriptNow& avatar) {
+  Object& muzzle = *avatar.Self().Get<ChangeWeaponHand>().muzzle;
+  Gunfire& gunfire = avatar.gunfire;
+  gunfire.bulletSpawn00 = muzzle.AddChild("bulletSpawn00");
+  avatar.stance.bulletSpawnForLinePower = muzzle.AddChild("bulletSpawnForLinePower");
+  gunfire.FireLoca = avatar.stance.bulletSpawnForLinePower->AddChild("FireLoca");
+  gunfire.FirelightEfeect = AddMuzzleFlash(muzzle, "FirelightEfeect");
+  gunfire.FirelightEfeect->Add<Light>(Light::Kind::Point, Rgb(0xffc870), 1.2f, 12);
 }
 
 Object& AddHealingGlow(Object& root) {
@@ -66,6 +80,7 @@ void AddFightingKit(PlayerSettingScriptNow& avatar, Object& root) {
   avatar.gunfire.Gun_Sounds = ShotSounds();
   avatar.gunfire.SmokeFireWhenReciveTarger = ImpactSmokeTemplate();
   avatar.gunfire.bulletLinePoowerPrefab = TracerTemplate();
+  AddGunPoints(avatar);
 
   Melee& melee = avatar.melee;
   melee.ShootByHandObject = root.AddChild("ShootByHandObject", {0.3f, 2.2f, 0.7f});
