@@ -5,6 +5,7 @@
 #include "combat/explosives/Explosives.h"
 #include "platform/physics/Physics.h"
 #include "player/PlayerSettingScriptNow.h"
+#include "player/camera/CubeForCamera.h"
 
 namespace zd {
 namespace {
@@ -52,6 +53,7 @@ void Throwing::StepGrenade() {
     IsFiring6 = true;
   }
   if (IsFiring6) Cook();
+  avatar.camerawork->LeanOut = IsFiring6 || avatar.timers.IsPending("TossGrendleeo");
 }
 
 void Throwing::Cook() {
