@@ -61,7 +61,7 @@ void PlayerSettingScriptNow::Start() {
   TakeName();
   CenterAllPlayer = GetScene().FindFirst<CenterPlayersInMatchScript>();
   CenterAllPlayer->AddNewPlayer(Self());
-  fxManeger = GetScene().FindFirst<FxMandid>();
+  fxManeger = FxMandid::OfScene(GetScene());
   if (isMine_) SetUpOwner();
   IsHuntersMode ? SetUpHunters() : SetUpBattleRoyale();
 }

@@ -1,5 +1,6 @@
 #include "combat/effects/FxMandid.h"
 
+#include "combat/BotTarget.h"
 #include "combat/effects/ShotEffects.h"
 #include "combat/explosives/Explosives.h"
 #include "common/Calls.h"
@@ -27,6 +28,14 @@ void Trace(Scene& scene, const Template& tracer, Vec3 impact, const std::string&
 }
 
 }  // namespace
+
+FxMandid* FxMandid::OfScene(const Scene& scene) {
+  FxMandid* found = nullptr;
+  scene.ForEach<FxMandid>([&](FxMandid& relay) {
+    if (!found && relay.Self().IsActive() && !relay.Self().Find<BotTarget>()) found = &relay;
+  });
+  return found;
+}
 
 void FxMandid::Awake() {
   View().On(calls::SniperBulletFX, *this, &FxMandid::SniperBulletFX);

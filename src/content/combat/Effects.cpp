@@ -129,6 +129,10 @@ void AddEffectsRelays(Scene& scene) {
   Object& object = scene.Create("FxMandid");
   object.Add<NetworkView>(views::kEffects);
   object.Add<BullitFX>().BullitObject = TracerTemplate();
+  AddEffectsRelay(object);
+}
+
+void AddEffectsRelay(Object& object) {
   auto& relay = object.Add<FxMandid>();
   relay.impactSounds = ImpactSounds();
   relay.Fireobject = {"Fire", [](Object& root) { root.Add<ScFire>().sounds = ShotSounds(); }};

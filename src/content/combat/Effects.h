@@ -13,6 +13,8 @@ Template GrenadeTemplate();
 
 /// Adds the effects relays that every match scene has.
 void AddEffectsRelays(Scene& scene);
+/// Adds an `FxMandid` to an object that has a `NetworkView`.
+void AddEffectsRelay(Object& object);
 
 /// Lets an avatar or a bot be seen to be hit, drop loot, break things and swing doors. It needs a `NetworkView`.
 void EquipForFighting(Object& character);

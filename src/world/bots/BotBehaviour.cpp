@@ -109,7 +109,7 @@ void BotBehaviour::Shoot() {
   const auto hit =
       bot.GetClient().Get<Physics>().Raycast(muzzle.Position(), muzzle.Forward(), kShotLength, {.ignore = &bot.Self()});
   if (!hit) return;
-  if (auto* effects = bot.GetScene().FindFirst<FxMandid>())
+  if (const Handle<FxMandid>& effects = bot.fxManeger ? bot.fxManeger : bot.fx)
     effects->View().Send(calls::FireReciveTargetFX, To::All, hit->point, bot.NameObject);
   auto* victim = hit->object->Find<PlayerSettingScriptNow>();
   victim ? HitPlayer(*victim) : HitScenery(*hit->object);
