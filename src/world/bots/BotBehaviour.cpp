@@ -1,6 +1,7 @@
 #include "world/bots/BotBehaviour.h"
 
 #include "combat/HealthScale.h"
+#include "combat/effects/EfBlood.h"
 #include "combat/effects/FxMandid.h"
 #include "common/Keys.h"
 #include "common/Weapons.h"
@@ -111,8 +112,8 @@ void BotBehaviour::Shoot() {
   if (!hit) return;
   if (const Handle<FxMandid>& effects = bot.fxManeger ? bot.fxManeger : bot.fx)
     effects->View().Send(calls::FireReciveTargetFX, To::All, hit->point, bot.NameObject);
-  auto* victim = hit->object->Find<PlayerSettingScriptNow>();
-  victim ? HitPlayer(*victim) : HitScenery(*hit->object);
+  const auto* target = hit->object->Find<FxDamage2>();
+  target && target->pm ? HitPlayer(*target->pm) : HitScenery(*hit->object);
 }
 
 void BotBehaviour::HitPlayer(PlayerSettingScriptNow& victim) {
