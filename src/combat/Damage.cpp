@@ -71,9 +71,11 @@ void Damage::ShowHit(float direction, float arrowSeconds) {
 
 void Damage::Flinch() {
   isStartBloodFadeIn = true;
-  bloodParticleSystem->Play();
+  BloodParticleSystemPlay();
   avatar.animator->SetBool("TakeHit", true);
 }
+
+void Damage::BloodParticleSystemPlay() const { bloodParticleSystem->Play(); }
 
 void Damage::PointArrow(float direction, float seconds) {
   ArrawFire->SetLocalRotation(Euler(0, 0, direction)).SetActive(true);

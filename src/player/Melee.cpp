@@ -36,6 +36,10 @@ void Melee::StepFists() {
   if (Swings(avatar.held.HandAxis2, IsFiring2)) Punch(avatar.IsHuntersMode ? kFistReach : kSecondFistReach, true);
 }
 
+void Melee::ShowAxe() const { AxeObject->SetActive(true); }
+
+void Melee::HideAxe() const { AxeObject->SetActive(false); }
+
 void Melee::StepAxe() {
   if (IsFiring5 && !avatar.held.AxeAxis && WallChoping->IsPlaying()) StopChoppingSoon();
   if (!Swings(avatar.held.AxeAxis, IsFiring5)) return;

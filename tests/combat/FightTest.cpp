@@ -177,6 +177,17 @@ TEST_F(Fight, AShotSeenFromAfarIsSmokedAndTracedButHeardOnlyBriefly) {
   EXPECT_FALSE(scene.FindFirst<ScFire>());
 }
 
+TEST_F(Fight, TheAxeHangsAtTheBeltWhileItIsNotInHand) {
+  const auto atBelt = [&](const PlayerSettingScriptNow& copy) { return copy.melee.AxeObject->IsActive(); };
+  rig.Run(1);
+  ASSERT_TRUE(avatar.stance.IsModeAxe);
+  EXPECT_FALSE(atBelt(avatar) || atBelt(*other.CopyOf(me)));
+  Give(me, {"9mm", "UMP9"});
+  Press(rig, me, "Slot1");
+  rig.Run(0.5);
+  EXPECT_TRUE(atBelt(avatar) && atBelt(*other.CopyOf(me)));
+}
+
 TEST_F(Fight, FistsStrikeOnceASecondAndOnlyWithinReach) {
   Press(rig, me, "AxeButton");
   Press(rig, me, "handjoystick");

@@ -95,7 +95,6 @@ void AddFightingKit(PlayerSettingScriptNow& avatar, Object& root) {
   avatar.medicine.AfterDrink = sound(Sfx::Pickup);
   avatar.medicine.AfterDrinkEffect = AddHealingGlow(root);
   avatar.damage.sourcehurt = sound(Sfx::Hurt);
-  avatar.damage.bloodParticleSystem = avatar.Self().Get<EfBlood>().BloodPart;
   avatar.building.PropCreateSound = sound(Sfx::Build);
 }
 
