@@ -67,18 +67,23 @@ bool Gunfire::Pull(bool& firing) {
     HandleEmptyMagazine(*gun);
     return false;
   }
+  std::optional<Vec3> struck;
   if (NextFire.IsReady()) {
     NextFire.Spend();
     --magazine;
     inventory.ShowCounts();
-    ShowShot(*gun);
+    struck = ShowShot(*gun);
     firing = true;
   }
   if (NextFire2.IsReady()) {
     NextFire2.Spend();
     TickDamage(WeaponNowList[*gun]);
-    firing = true;  // A tick lights the muzzle, which only the release puts out.
+    firing = true;   // A tick lights the muzzle, which only the release puts out.
+    struck.reset();  // Its notice brings the others a tracer of its own.
   }
+  // The others see a damage tick's shot in full, and the shots between by their tracers alone.
+  if (struck && avatar.bullitFX)
+    avatar.bullitFX->View().Send(calls::BulFX, To::Others, *struck, avatar.Net().Nickname());
   return true;
 }
 
@@ -99,18 +104,19 @@ void Gunfire::HandleEmptyMagazine(int gun) {
   avatar.timers.After(0.2f, "ActiveIsThereBullet", [this] { IsThereBullet = true; });
 }
 
-void Gunfire::ShowShot(int gun) {
+std::optional<Vec3> Gunfire::ShowShot(int gun) {
   if (!avatar.IsHuntersMode) avatar.animator->SetInteger("TypeWeapon", WeaponNowList[gun].IsFiveRound() ? 2 : 1);
   avatar.animator->SetBool("Fire", true);
   avatar.GetClient().Get<Soundscape>().PlayAt(Gun_Sounds[gun], bulletSpawn00->Position());
 
   const auto hit = avatar.LineOfSight(Range());
-  if (!hit) return;
+  if (!hit) return std::nullopt;
   Scene& scene = avatar.GetScene();
   scene.Instantiate(SmokeFireWhenReciveTarger, hit->point, LookRotation(hit->normal)).Destroy(kSmokeSeconds);
   bullttScript::Launch(scene, bulletLinePoowerPrefab, FireLoca->Position(), hit->point);
   if (!avatar.IsHuntersMode) avatar.Self().Get<WorldLink>().HitProp(*hit->object);
   if (auto* blood = hit->object->Find<EfBlood>()) blood->BloodNowWeapon();
+  return hit->point;
 }
 
 void Gunfire::TickDamage(const Gun& gun) {

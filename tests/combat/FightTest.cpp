@@ -177,6 +177,31 @@ TEST_F(Fight, AShotSeenFromAfarIsSmokedAndTracedButHeardOnlyBriefly) {
   EXPECT_FALSE(scene.FindFirst<ScFire>());
 }
 
+TEST_F(Fight, OthersSeeEveryShotThatStrikesAndWhatItStrikes) {
+  const auto count = [&](const char* name, Vec3 near = Vec3(0), float within = 1e9f) {
+    return std::ranges::count_if(other.client.scene.Named(name),
+                                 [&](const Object* made) { return glm::distance(made->Position(), near) < within; });
+  };
+  Give(me, {"9mm", "UMP9"});
+  Press(rig, me, "AutoFireButton");
+  Press(rig, me, "Slot1");
+  TakeAim(rig, me, other.Position() + kUp * 2.5f);
+  me.Hold("Firejoystick");
+  rig.Run(0.9);
+  me.LetGo("Firejoystick");
+  rig.Run(0.3);
+  EXPECT_GE(count("BloodSplash(Clone)", other.Position() + kUp * 2.5f, 2), 5);
+  EXPECT_EQ(count("Grit(Clone)"), 0);
+
+  // A bullet into a crate throws up grit, once.
+  Scene& scene = other.client.scene;
+  const Vec3 crate = OnStreet(-12, -4) + kUp * 2.0f;
+  scene.Build([&] { scene.Create("Crate", crate).Add<BoxCollider>(Vec3(2)); });
+  bullttScript::Launch(scene, BulletTemplate(), OnStreet(-2, -4) + kUp * 2.0f, crate);
+  rig.Run(0.5);
+  EXPECT_EQ(count("Grit(Clone)"), 1);
+}
+
 TEST_F(Fight, TheAxeHangsAtTheBeltWhileItIsNotInHand) {
   const auto atBelt = [&](const PlayerSettingScriptNow& copy) { return copy.melee.AxeObject->IsActive(); };
   rig.Run(1);

@@ -23,8 +23,10 @@ const FireAndOtherEffect* ShooterNamed(const Scene& scene, const std::string& na
 }
 
 void Trace(Scene& scene, const Template& tracer, Vec3 impact, const std::string& name) {
-  if (const auto* shooter = ShooterNamed(scene, name))
-    bullttScript::Launch(scene, tracer, shooter->FireFX->Position(), impact);
+  const auto* shooter = ShooterNamed(scene, name);
+  if (!shooter) return;
+  Object& flier = bullttScript::Launch(scene, tracer, shooter->FireFX->Position(), impact);
+  if (auto* bullet = flier.Find<BulletScript>()) bullet->shooter = shooter->Self();
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ class ScFire final : public Component {
 /// A tracer.
 class bullttScript final : public Component {
  public:
-  static void Launch(Scene& scene, const Template& tracer, Vec3 from, Vec3 target);
+  static Object& Launch(Scene& scene, const Template& tracer, Vec3 from, Vec3 target);
 
   void Awake() override;
   void Update() override;
@@ -41,9 +41,11 @@ class bullttScript final : public Component {
 class BulletScript final : public Component {
  public:
   void OnTriggerEnter(Object& other) override;
+  bool IsLive() const { return iscontite; }
 
   Template BloodPrefab, TrabPrefab;
   Handle<Object> BloodSpawn;
+  Handle<Object> shooter;  ///< It leaves his gun, which may be inside his body, and so it never strikes him.
 
  private:
   bool iscontite = true;  ///< It has touched nothing yet.

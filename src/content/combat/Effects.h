@@ -9,6 +9,8 @@ namespace zd {
 
 Template ImpactSmokeTemplate();
 Template TracerTemplate();
+/// A tracer that bursts into blood or grit where it strikes, for the shots of others.
+Template BulletTemplate();
 Template GrenadeTemplate();
 
 /// Adds the effects relays that every match scene has.
