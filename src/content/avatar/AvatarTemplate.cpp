@@ -1,6 +1,7 @@
 #include "content/avatar/AvatarTemplate.h"
 
 #include "combat/effects/EfBlood.h"
+#include "combat/explosives/Explosives.h"
 #include "content/avatar/Hud.h"
 #include "content/combat/Effects.h"
 #include "content/combat/Props.h"
@@ -58,7 +59,10 @@ void BuildAvatar(Object& root, bool huntersMode) {
   avatar.damage.bloodParticleSystem = root.Get<EfBlood>().BloodPart;
   avatar.melee.AxeObject = AddAxeAtBelt(root).SetActive(!huntersMode);  // Hunters and hunted have no axe.
   avatar.camerawork = AddCameraAnchor(root);
-  avatar.throwing.GrendleIbject = GrenadeTemplate();
+  auto& thrower = root.Add<TossGrendle>();
+  thrower.GrendleIbject = GrenadeTemplate();
+  thrower.PowerGrendle = Throwing::kThrowSpeed;
+  thrower.LocationGrendle = root.AddChild("LocationGrendle");
   avatar.building.props = PropTemplates();
   avatar.Interface = {"Interface", BuildHud};
 }
