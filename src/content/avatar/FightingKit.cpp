@@ -9,6 +9,7 @@
 #include "content/sounds/Sounds.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Light.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "player/PlayerSettingScriptNow.h"
@@ -33,11 +34,18 @@ void AddGrenadeAim(Throwing& throwing, Object& root) {
                                                        .blend = Material::Blend::Transparent,
                                                        .showsThroughWalls = true});
   line.Add<MeshRenderer>(nullptr, kOverTheArm).castsShadow = false;
-  auto& arc = line.Add<LineMesh>();
-  arc.meshWidth = 0.25f;
-  arc.velocity = Throwing::kThrowSpeed;
-  arc.angle = Throwing::kThrowLift;
-  arc.resolution = 40;
+  // A pale band, and a bright thread along its middle.
+  auto& band = line.Add<LineMesh>();
+  band.meshWidth = 0.25f;
+  auto& thread = line.AddChild("Thread").Add<ScriptLineGrendl>();
+  auto& ribbon = thread.Self().Add<LineRenderer>();
+  ribbon.width = 0.06f;
+  ribbon.color = Rgb(0xfff6c0);
+  for (ThrowArc* arc : std::initializer_list<ThrowArc*>{&band, &thread}) {
+    arc->velocity = Throwing::kThrowSpeed;
+    arc->angle = Throwing::kThrowLift;
+    arc->resolution = 40;
+  }
 }
 
 /// The owner's own sights and sounds of a shot, at the muzzle of whatever gun is in hand.
