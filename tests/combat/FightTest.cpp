@@ -178,28 +178,32 @@ TEST_F(Fight, AShotSeenFromAfarIsSmokedAndTracedButHeardOnlyBriefly) {
 }
 
 TEST_F(Fight, OthersSeeEveryShotThatStrikesAndWhatItStrikes) {
-  const auto count = [&](const char* name, Vec3 near = Vec3(0), float within = 1e9f) {
-    return std::ranges::count_if(other.client.scene.Named(name),
-                                 [&](const Object* made) { return glm::distance(made->Position(), near) < within; });
-  };
+  Scene& scene = other.client.scene;
+  const auto count = [&](const char* name) { return scene.Named(name).size(); };
   Give(me, {"9mm", "UMP9"});
   Press(rig, me, "AutoFireButton");
   Press(rig, me, "Slot1");
   TakeAim(rig, me, other.Position() + kUp * 2.5f);
+  // Six shots and one damage tick: each shot's tracer is in the air for a few frames.
   me.Hold("Firejoystick");
-  rig.Run(0.9);
+  int framesWithATracer = 0;
+  for (int frame = 0; frame < 45; ++frame) {
+    rig.Run(Clock::kFixedStep);
+    framesWithATracer += count("Tracer(Clone)") + count("Bullet(Clone)") > 0;
+  }
   me.LetGo("Firejoystick");
   rig.Run(0.3);
-  EXPECT_GE(count("BloodSplash(Clone)", other.Position() + kUp * 2.5f, 2), 5);
-  EXPECT_EQ(count("Grit(Clone)"), 0);
+  EXPECT_GE(framesWithATracer, 12);
+  // The damage tick's bullet bleeds where it strikes him.
+  ASSERT_EQ(count("BloodSplash(Clone)"), 1u);
+  EXPECT_LT(glm::distance(scene.Find("BloodSplash(Clone)")->Position(), other.Position() + kUp * 2.5f), 2);
 
-  // A bullet into a crate throws up grit, once.
-  Scene& scene = other.client.scene;
+  // One into a crate throws up grit, once.
   const Vec3 crate = OnStreet(-12, -4) + kUp * 2.0f;
   scene.Build([&] { scene.Create("Crate", crate).Add<BoxCollider>(Vec3(2)); });
   bullttScript::Launch(scene, BulletTemplate(), OnStreet(-2, -4) + kUp * 2.0f, crate);
   rig.Run(0.5);
-  EXPECT_EQ(count("Grit(Clone)"), 1);
+  EXPECT_EQ(count("Grit(Clone)"), 1u);
 }
 
 TEST_F(Fight, TheAxeHangsAtTheBeltWhileItIsNotInHand) {

@@ -145,7 +145,7 @@ Template GrenadeTemplate() {
 void AddEffectsRelays(Scene& scene) {
   Object& object = scene.Create("FxMandid");
   object.Add<NetworkView>(views::kEffects);
-  object.Add<BullitFX>().BullitObject = BulletTemplate();
+  object.Add<BullitFX>().BullitObject = TracerTemplate();
   AddEffectsRelay(object);
 }
 

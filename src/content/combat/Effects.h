@@ -9,7 +9,8 @@ namespace zd {
 
 Template ImpactSmokeTemplate();
 Template TracerTemplate();
-/// A tracer that bursts into blood or grit where it strikes, for the shots of others.
+/// A tracer that bursts into blood or grit where it strikes, for the shots of others that hurt. Each is a physics
+/// body while it flies, so the shots between are shown by plain tracers.
 Template BulletTemplate();
 Template GrenadeTemplate();
 
