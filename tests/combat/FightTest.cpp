@@ -3,6 +3,7 @@
 #include "combat/BotTarget.h"
 #include "combat/effects/FxMandid.h"
 #include "combat/effects/ShotEffects.h"
+#include "combat/explosives/AimLine.h"
 #include "combat/explosives/Explosives.h"
 #include "content/combat/Effects.h"
 #include "content/scenes/GameCatalog.h"
@@ -256,6 +257,20 @@ TEST_F(Fight, AKitStillInHandAtDeathGivesNoControlBack) {
   ASSERT_TRUE(avatar.results.IsGameEnd);
   EXPECT_FALSE(avatar.Iscontrol);
   EXPECT_EQ(inventory.MedicineCount, 1);
+}
+
+TEST_F(Fight, WhileAGrenadeIsAimedItsLandingIsNotBehindTheThrower) {
+  Give(me, {"Grenade"});
+  Press(rig, me, "ImageGrendle");
+  const Camera& camera = avatar.CameraOregnal->Get<Camera>();
+  me.Hold("Grendlejoystick");
+  rig.Run(1);
+  const Object& arc = *avatar.throwing.LineForGrendle->Self().FindChild("Arc");
+  const Vec3 landing = camera.WorldToScreen(arc.TransformPoint(arc.Get<LineMesh>().CalculateArcArray().back()));
+  // Past the body and the right arm, raised beside the head to throw.
+  const Vec3 chest = avatar.Self().FindChild("Chest")->Position();
+  EXPECT_GT(landing.x, camera.WorldToScreen(chest + avatar.Self().Right() * 2.4f).x);
+  me.LetGo("Grendlejoystick");
 }
 
 TEST_F(Fight, ABlastHurtsEachCharacterInReachOnce) {
