@@ -59,8 +59,8 @@ void Damage::Lose(float amount) {
 void Damage::NameKiller(const std::string& name) {
   if (!avatar.IsMine()) return;
   avatar.hud.countdown->fontSize = 65;
-  avatar.FlashBanner("ELIMINATED BY <color=#FF5656FF>" + DisplayText(name) + " </color>",
-                     avatar.IsHuntersMode ? 4 : 15);
+  avatar.FlashBanner("ELIMINATED BY <color=#FF5656FF>" + DisplayText(name) + " </color>", avatar.IsHuntersMode ? 4 : 15,
+                     "StopElimeUp");
 }
 
 void Damage::ShowHit(float direction, float arrowSeconds) {
@@ -71,9 +71,11 @@ void Damage::ShowHit(float direction, float arrowSeconds) {
 
 void Damage::Flinch() {
   isStartBloodFadeIn = true;
-  bloodParticleSystem->Play();
+  BloodParticleSystemPlay();
   avatar.animator->SetBool("TakeHit", true);
 }
+
+void Damage::BloodParticleSystemPlay() const { bloodParticleSystem->Play(); }
 
 void Damage::PointArrow(float direction, float seconds) {
   ArrawFire->SetLocalRotation(Euler(0, 0, direction)).SetActive(true);

@@ -25,6 +25,8 @@ class Damage : public AvatarPart {
   void Every2Sec();
   void ShowHealth() const;
   void StepHurtOverlay();
+  /// On any copy: blood bursts from the body.
+  void BloodParticleSystemPlay() const;
 
   bool isStartBloodFadeIn = false;  ///< Set this to flash the screen red.
 

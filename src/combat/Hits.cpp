@@ -60,7 +60,7 @@ void Hits::ScoreKill(const std::string& shownName) {
   avatar.results.myScoreeer += kScoreForAKill;
   avatar.timers.After(1.2f, "ShowELIMINATED", [this, shownName] {
     avatar.hud.countdown->fontSize = 50;
-    avatar.FlashBanner("YOU<color=#FF5656FF> ELIMINATED </color>" + shownName, kBannerSeconds);
+    avatar.FlashBanner("YOU<color=#FF5656FF> ELIMINATED </color>" + shownName, kBannerSeconds, "StopElimeUp");
   });
 }
 

@@ -5,7 +5,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "player/PlayerSettingScriptNow.h"
-#include "player/presentation/FireAndOtherEffect.h"
 
 namespace zd {
 namespace {
@@ -111,7 +110,7 @@ bool Inventory::Reload(int gun) {
 
 void Inventory::StepReload() {
   if (!IsReloading()) return;
-  avatar.Self().Get<FireAndOtherEffect>().StopFireAndEffect();
+  avatar.gunfire.DisFireEffe();
   const bool done = reloaded_.Advance(avatar.DeltaTime(), kReloadSeconds);
   avatar.animator->SetBool("Reload", !done && reloaded_.SecondsLeft() > kReloadFollowThrough);
 }

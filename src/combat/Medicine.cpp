@@ -20,6 +20,8 @@ void Medicine::ButtonMedicinePressed() {
 
 void Medicine::Step() {
   if (!MedicTake.IsRunning()) return;
+  // Boarding or the end of the match took the controls away: the kit is not finished, so it cannot hand them back.
+  if (!avatar.Iscontrol) return PutDown();
   if (avatar.animator->GetBool("IsMove")) {
     avatar.hud.SpreadCrosshair(true);
     return PutDown();

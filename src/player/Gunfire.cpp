@@ -6,7 +6,6 @@
 #include "platform/audio/Soundscape.h"
 #include "platform/physics/Physics.h"
 #include "player/PlayerSettingScriptNow.h"
-#include "player/presentation/FireAndOtherEffect.h"
 #include "world/WorldLink.h"
 
 namespace zd {
@@ -17,8 +16,7 @@ constexpr float kBattleRoyaleRange = 500, kHuntersRange = 60;
 constexpr float kHuntersAimStart = 7, kHuntersAimLength = 50;
 constexpr float kAutomaticInterval = 0.15f, kFiveRoundInterval = 1, kTickInterval = 1;
 constexpr float kSmokeSeconds = 2;
-/// Where tracers start on a gun carried at the hip, and on one raised to look through its scope.
-constexpr Vec3 kBulletSpawnAtHip{-0.95f, 0.36f, 2.59f}, kBulletSpawnScoped{-1.1f, 0.7f, 2.6f};
+constexpr float kFiveRoundLightSeconds = 0.1f;
 
 /// In Vorezod Ured only the two teams draw auto-fire, and not those who belong to neither.
 bool DrawsAutoFire(const std::string& tag, bool huntersMode) {
@@ -69,24 +67,29 @@ bool Gunfire::Pull(bool& firing) {
     HandleEmptyMagazine(*gun);
     return false;
   }
+  std::optional<Vec3> struck;
   if (NextFire.IsReady()) {
     NextFire.Spend();
     --magazine;
     inventory.ShowCounts();
-    ShowShot(*gun);
+    struck = ShowShot(*gun);
     firing = true;
   }
   if (NextFire2.IsReady()) {
     NextFire2.Spend();
     TickDamage(WeaponNowList[*gun]);
-    firing = true;  // A tick lights the muzzle, which only the release puts out.
+    firing = true;   // A tick lights the muzzle, which only the release puts out.
+    struck.reset();  // Its notice brings the others a tracer of its own.
   }
+  // The others see a damage tick's shot in full, and the shots between by their tracers alone.
+  if (struck && avatar.bullitFX)
+    avatar.bullitFX->View().Send(calls::BulFX, To::Others, *struck, avatar.Net().Nickname());
   return true;
 }
 
 void Gunfire::Release(bool& firing) {
   if (!std::exchange(firing, false)) return;
-  avatar.Self().Get<FireAndOtherEffect>().StopFireAndEffect();
+  DisFireEffe();
   avatar.animator->SetBool("Fire", false);
   avatar.hud.MarkTarget(false);
   // The shooter may have stood up since the flash was sent.
@@ -101,26 +104,24 @@ void Gunfire::HandleEmptyMagazine(int gun) {
   avatar.timers.After(0.2f, "ActiveIsThereBullet", [this] { IsThereBullet = true; });
 }
 
-void Gunfire::ShowShot(int gun) {
+std::optional<Vec3> Gunfire::ShowShot(int gun) {
   if (!avatar.IsHuntersMode) avatar.animator->SetInteger("TypeWeapon", WeaponNowList[gun].IsFiveRound() ? 2 : 1);
   avatar.animator->SetBool("Fire", true);
-  const Vec3 muzzle = avatar.Self().Get<FireAndOtherEffect>().FireFX->Position();
-  avatar.GetClient().Get<Soundscape>().PlayAt(Gun_Sounds[gun], muzzle);
+  avatar.GetClient().Get<Soundscape>().PlayAt(Gun_Sounds[gun], bulletSpawn00->Position());
 
   const auto hit = avatar.LineOfSight(Range());
-  if (!hit) return;
+  if (!hit) return std::nullopt;
   Scene& scene = avatar.GetScene();
   scene.Instantiate(SmokeFireWhenReciveTarger, hit->point, LookRotation(hit->normal)).Destroy(kSmokeSeconds);
-  const Vec3 raised = avatar.stance.DisplayScope ? kBulletSpawnScoped - kBulletSpawnAtHip : Vec3(0);
-  const Vec3 bulletSpawnForLinePower = muzzle + avatar.Self().Rotation() * raised;
-  bullttScript::Launch(scene, bulletLinePoowerPrefab, bulletSpawnForLinePower, hit->point);
+  bullttScript::Launch(scene, bulletLinePoowerPrefab, FireLoca->Position(), hit->point);
   if (!avatar.IsHuntersMode) avatar.Self().Get<WorldLink>().HitProp(*hit->object);
   if (auto* blood = hit->object->Find<EfBlood>()) blood->BloodNowWeapon();
+  return hit->point;
 }
 
 void Gunfire::TickDamage(const Gun& gun) {
-  auto& flash = avatar.Self().Get<FireAndOtherEffect>();
-  gun.IsFiveRound() ? flash.OneFire() : flash.FireAndEffect();
+  FirelightEfeect->SetActive(true);
+  if (gun.IsFiveRound()) avatar.timers.After(kFiveRoundLightSeconds, "DisFireEffe", [this] { DisFireEffe(); });
   NetworkView* relay = avatar.fxManeger ? &avatar.fxManeger->View() : nullptr;
   // An upright shooter is shown to the others by his animation alone.
   if (avatar.stance.IsCroshing()) {
@@ -140,6 +141,8 @@ void Gunfire::StepCadence() {
                    gun && WeaponNowList[*gun].IsFiveRound() ? kFiveRoundInterval : kAutomaticInterval);
   NextFire2.Advance(avatar.DeltaTime(), kTickInterval);
 }
+
+void Gunfire::DisFireEffe() const { FirelightEfeect->SetActive(false); }
 
 float Gunfire::Range() const { return avatar.IsHuntersMode ? kHuntersRange : kBattleRoyaleRange; }
 

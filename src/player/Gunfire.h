@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 
 #include "common/Readiness.h"
 #include "platform/audio/Sound.h"
+#include "platform/math/Math.h"
 #include "platform/scene/Catalog.h"
 #include "platform/scene/Handle.h"
 #include "player/AvatarPart.h"
@@ -29,7 +31,13 @@ class Gunfire : public AvatarPart {
 
   bool IsAutoFire = true;  ///< The gun fires by itself while an enemy is under the crosshair.
 
+  /// Hides the muzzle light.
+  void DisFireEffe() const;
+
   Handle<Object> AutoFireImage, NotAutoFireImage;
+  Handle<Object> bulletSpawn00;          ///< Where the shots are heard.
+  Handle<Object> FireLoca;               ///< Where tracers start.
+  Handle<Object> FirelightEfeect;        ///< The muzzle's light.
   std::span<const SoundRef> Gun_Sounds;  ///< By weapon number.
   Template SmokeFireWhenReciveTarger, bulletLinePoowerPrefab;
 
@@ -37,7 +45,8 @@ class Gunfire : public AvatarPart {
   bool Pull(bool& firing);
   void Release(bool& firing);
   void HandleEmptyMagazine(int gun);
-  void ShowShot(int gun);
+  /// Where the shot struck, if anywhere.
+  std::optional<Vec3> ShowShot(int gun);
   void TickDamage(const Gun& gun);
   float Range() const;
 

@@ -36,6 +36,10 @@ void Melee::StepFists() {
   if (Swings(avatar.held.HandAxis2, IsFiring2)) Punch(avatar.IsHuntersMode ? kFistReach : kSecondFistReach, true);
 }
 
+void Melee::ShowAxe() const { AxeObject->SetActive(true); }
+
+void Melee::HideAxe() const { AxeObject->SetActive(false); }
+
 void Melee::StepAxe() {
   if (IsFiring5 && !avatar.held.AxeAxis && WallChoping->IsPlaying()) StopChoppingSoon();
   if (!Swings(avatar.held.AxeAxis, IsFiring5)) return;
@@ -67,7 +71,8 @@ void Melee::Punch(float reach, bool thudsOnPlayers) {
   if (!target) return;
   const bool onProp = !avatar.IsHuntersMode && avatar.Self().Get<WorldLink>().HitProp(*target) != Outcome::Unharmed;
   if (!onProp && !(thudsOnPlayers && target->Find<PlayerSettingScriptNow>())) return;
-  avatar.timers.After(0.4f, "HandParticleSystem", [this] {
+  // Named for what the blow landed on: a prop, or somebody's flesh.
+  avatar.timers.After(0.4f, onProp ? "HandParticleSystem" : "bbloodHandParticleSystem", [this] {
     if (!FightWithHand->IsPlaying()) FightWithHand->Play();
   });
 }

@@ -21,12 +21,16 @@ class Melee : public AvatarPart {
   void Axe();
   /// On any copy: shows an axe that was taken up before this client came.
   void CheckPlayerIfHaveAxe() const;
+  /// On any copy: the axe that hangs at the belt while it is not in hand.
+  void ShowAxe() const;
+  void HideAxe() const;
 
   void StepFists();
   void StepAxe();
   void StepReadiness();
 
   Handle<Object> ShootByHandObject;  ///< Where blows start.
+  Handle<Object> AxeObject;          ///< At the belt.
   Handle<AudioSource> FightWithHand, WallChoping;
   Handle<ParticleSystem> HitAxe;
   Handle<EffectPickScript> WoodEffetcPick;

@@ -38,9 +38,9 @@ std::optional<RayHit> PlayerSettingScriptNow::LineOfSight(float length, float st
                                             {.ignore = &Self()});
 }
 
-void PlayerSettingScriptNow::FlashBanner(std::string markup, float seconds) {
+void PlayerSettingScriptNow::FlashBanner(std::string markup, float seconds, std::string_view clearer) {
   hud.ShowBanner(std::move(markup));
-  timers.After(seconds, "Stopcountdown", [this] { hud.ShowBanner(""); });
+  timers.After(seconds, clearer, [this] { hud.ShowBanner(""); });
 }
 
 void PlayerSettingScriptNow::Awake() {
@@ -62,7 +62,8 @@ void PlayerSettingScriptNow::Start() {
   TakeName();
   CenterAllPlayer = GetScene().FindFirst<CenterPlayersInMatchScript>();
   CenterAllPlayer->AddNewPlayer(Self());
-  fxManeger = GetScene().FindFirst<FxMandid>();
+  fxManeger = FxMandid::OfScene(GetScene());
+  bullitFX = GetScene().FindFirst<BullitFX>();
   if (isMine_) SetUpOwner();
   IsHuntersMode ? SetUpHunters() : SetUpBattleRoyale();
 }

@@ -35,6 +35,7 @@ namespace zd {
 class AnPlayer;
 class CenterPlayersInMatchScript;
 class CubeForCamera;
+class BullitFX;
 class FxMandid;
 struct RayHit;
 class StateControlScript;
@@ -64,8 +65,8 @@ class PlayerSettingScriptNow final : public NetworkComponent {
   void StopStride();
   /// What lies under the owner's crosshair, within `length` of a point `start` ahead of the camera.
   std::optional<RayHit> LineOfSight(float length, float start = 0) const;
-  /// Writes the central banner and clears it after `seconds`.
-  void FlashBanner(std::string markup, float seconds);
+  /// Writes the central banner and clears it after `seconds`, by the timer of that name.
+  void FlashBanner(std::string markup, float seconds, std::string_view clearer = "Stopcountdown");
 
   void Awake() override;
   void Start() override;
@@ -83,6 +84,7 @@ class PlayerSettingScriptNow final : public NetworkComponent {
   Handle<CenterPlayersInMatchScript> CenterAllPlayer;
   Handle<AnPlayer> AnimPlayer;
   Handle<FxMandid> fxManeger;      ///< The effects relay, which a scene may lack.
+  Handle<BullitFX> bullitFX;       ///< The relay of tracers alone, likewise.
   Handle<Object> CameraOregnal;    ///< The main camera; on the owner's copy only.
   Handle<StateControlScript> SCS;  ///< Likewise, in battle royale.
 

@@ -25,6 +25,8 @@ struct Lens {
   float fieldOfView, nearClip;
 };
 constexpr Lens kNakedEye{60, 0.3f}, kScope3{30, 8}, kScope6{8, 10};
+/// Where tracers start, beside the muzzle, with the gun at the hip and with it raised to the eye.
+constexpr Vec3 kBulletSpawnAtHip{-0.95f, 0.36f, 2.59f}, kBulletSpawnScoped{-1.1f, 0.7f, 2.6f};
 
 constexpr float kZipLineSpeed = 25;
 constexpr float kOutOfTheWorld = -600;
@@ -191,6 +193,10 @@ void Stance::SetScopeView(bool on) {
   camera.nearClip = lens.nearClip;
   avatar.hud.ScopeEffect6->SetActive(on);
   avatar.hud.GunPoint->SetActive(!on);
+  // Raised along the avatar's own axes, whichever way the hand that holds the muzzle is turned.
+  const Object& muzzle = *bulletSpawnForLinePower->Parent();
+  const Vec3 raised = on ? avatar.Self().Rotation() * (kBulletSpawnScoped - kBulletSpawnAtHip) : Vec3(0);
+  bulletSpawnForLinePower->SetLocalPosition(muzzle.InverseTransformPoint(muzzle.Position() + raised));
 }
 
 void Stance::StartZipLine(Vec3 start, Vec3 end) {

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "platform/math/Math.h"
+#include "platform/scene/Handle.h"
 #include "player/AvatarPart.h"
 
 namespace zd {
+
+class Object;
 
 /// The values of the animation parameter "State".
 namespace AnimationState {
@@ -67,6 +70,8 @@ class Stance : public AvatarPart {
   bool IsZipLineMode = false;
   bool DisplayScope = false;
   bool CanMoveScreen = true;  ///< The camera's height follows the pitch.
+
+  Handle<Object> bulletSpawnForLinePower;  ///< At the muzzle, and higher while the scope is up.
 
  private:
   void SetAxeMode(bool on);

@@ -5,6 +5,7 @@
 #include "combat/explosives/Explosives.h"
 #include "platform/physics/Physics.h"
 #include "player/PlayerSettingScriptNow.h"
+#include "player/camera/CubeForCamera.h"
 
 namespace zd {
 namespace {
@@ -15,9 +16,11 @@ constexpr float kRocketRange = 5000;
 }  // namespace
 
 void Throwing::Listen() {
+  // Every copy throws its own grenade, from where the thrower's hand was.
   avatar.View().On(calls::GrendleStart, avatar, [this](float x, float y, float z, float yaw, float pitch, float fuse) {
-    GrendleScropt::Toss(avatar.GetScene(), GrendleIbject, {x, y, z}, Euler(pitch - kThrowLift, yaw, 0), kThrowSpeed,
-                        fuse);
+    auto& thrower = avatar.Self().Get<TossGrendle>();
+    thrower.LocationGrendle->SetPosition({x, y, z}).SetRotation(Euler(pitch - kThrowLift, yaw, 0));
+    thrower.TossGrendlee(fuse);
   });
 }
 
@@ -52,6 +55,7 @@ void Throwing::StepGrenade() {
     IsFiring6 = true;
   }
   if (IsFiring6) Cook();
+  avatar.camerawork->LeanOut = IsFiring6 || avatar.timers.IsPending("TossGrendleeo");
 }
 
 void Throwing::Cook() {

@@ -2,13 +2,13 @@
 
 #include <array>
 
-#include "platform/scene/Catalog.h"
 #include "platform/scene/Handle.h"
 #include "player/AvatarPart.h"
 
 namespace zd {
 
 class Linegrandletarget;
+class Object;
 
 /// Rockets and grenades, up to the moment that they leave the player.
 class Throwing : public AvatarPart {
@@ -24,7 +24,6 @@ class Throwing : public AvatarPart {
 
   bool IShootRPGNow = false;  ///< A rocket has just left; a blast then hurts the shooter less.
 
-  Template GrendleIbject;                   ///< The grenade; every copy needs it.
   std::array<Handle<Object>, 3> GrandLoca;  ///< Where a throw starts, by posture.
   Handle<Linegrandletarget> LineForGrendle;
 

@@ -2,7 +2,9 @@
 
 #include "combat/BotTarget.h"
 #include "combat/Prompts.h"
+#include "combat/effects/FxMandid.h"
 #include "combat/effects/ShotEffects.h"
+#include "combat/explosives/AimLine.h"
 #include "combat/explosives/Explosives.h"
 #include "content/combat/Effects.h"
 #include "content/scenes/GameCatalog.h"
@@ -159,6 +161,67 @@ TEST_F(Fight, AScopeZoomsAndRaisesTheTracerUntilTheGunIsPutAway) {
   EXPECT_EQ(camera.fieldOfView, 60);
 }
 
+TEST_F(Fight, AShotSeenFromAfarIsSmokedAndTracedButHeardOnlyBriefly) {
+  Scene& scene = me.client.scene;
+  NetworkView& relay = other.client.scene.FindFirst<FxMandid>()->View();
+  const Vec3 impact = OnStreet(10, 3) + kUp;
+  relay.Send(calls::FireReciveTargetFX, To::Others, impact, other.Avatar().Self().Name());
+  relay.Send(calls::SniperBulletFX, To::Others, other.Position(), std::string("AKM"));
+  ASSERT_TRUE(rig.RunUntil([&] { return scene.FindFirst<ScFire>(); }, 0.5));
+  const Object* smoke = scene.Find("ImpactSmoke(Clone)");
+  ASSERT_TRUE(smoke && scene.FindFirst<bullttScript>());
+  EXPECT_NEAR(glm::dot(smoke->Forward(), glm::normalize(impact)), 1, 1e-4f);
+  rig.Run(1.2);
+  EXPECT_FALSE(scene.Find("ImpactSmoke(Clone)") || scene.FindFirst<ScFire>());
+
+  // Whoever makes an emitter and forgets it, it does not outlive five seconds.
+  scene.Instantiate(scene.FindFirst<FxMandid>()->Fireobject);
+  rig.Run(4.9);
+  EXPECT_TRUE(scene.FindFirst<ScFire>());
+  rig.Run(0.2);
+  EXPECT_FALSE(scene.FindFirst<ScFire>());
+}
+
+TEST_F(Fight, OthersSeeEveryShotThatStrikesAndWhatItStrikes) {
+  Scene& scene = other.client.scene;
+  const auto count = [&](const char* name) { return scene.Named(name).size(); };
+  Give(me, {"9mm", "UMP9"});
+  Press(rig, me, "AutoFireButton");
+  Press(rig, me, "Slot1");
+  TakeAim(rig, me, other.Position() + kUp * 2.5f);
+  // Six shots and one damage tick: each shot's tracer is in the air for a few frames.
+  me.Hold("Firejoystick");
+  int framesWithATracer = 0;
+  for (int frame = 0; frame < 45; ++frame) {
+    rig.Run(Clock::kFixedStep);
+    framesWithATracer += count("Tracer(Clone)") + count("Bullet(Clone)") > 0;
+  }
+  me.LetGo("Firejoystick");
+  rig.Run(0.3);
+  EXPECT_GE(framesWithATracer, 12);
+  // The damage tick's bullet bleeds where it strikes him.
+  ASSERT_EQ(count("BloodSplash(Clone)"), 1u);
+  EXPECT_LT(glm::distance(scene.Find("BloodSplash(Clone)")->Position(), other.Position() + kUp * 2.5f), 2);
+
+  // One into a crate throws up grit, once.
+  const Vec3 crate = OnStreet(-12, -4) + kUp * 2.0f;
+  scene.Build([&] { scene.Create("Crate", crate).Add<BoxCollider>(Vec3(2)); });
+  bullttScript::Launch(scene, BulletTemplate(), OnStreet(-2, -4) + kUp * 2.0f, crate);
+  rig.Run(0.5);
+  EXPECT_EQ(count("Grit(Clone)"), 1u);
+}
+
+TEST_F(Fight, TheAxeHangsAtTheBeltWhileItIsNotInHand) {
+  const auto atBelt = [&](const PlayerSettingScriptNow& copy) { return copy.melee.AxeObject->IsActive(); };
+  rig.Run(1);
+  ASSERT_TRUE(avatar.stance.IsModeAxe);
+  EXPECT_FALSE(atBelt(avatar) || atBelt(*other.CopyOf(me)));
+  Give(me, {"9mm", "UMP9"});
+  Press(rig, me, "Slot1");
+  rig.Run(0.5);
+  EXPECT_TRUE(atBelt(avatar) && atBelt(*other.CopyOf(me)));
+}
+
 TEST_F(Fight, FistsStrikeOnceASecondAndOnlyWithinReach) {
   Press(rig, me, "AxeButton");
   Press(rig, me, "handjoystick");
@@ -184,6 +247,34 @@ TEST_F(Fight, MedicineIsSpentOnlyByKeepingStill) {
   rig.Run(4.2);
   EXPECT_EQ(avatar.Health, 1);
   EXPECT_FALSE(me.CanPress("ImageMedice"));
+}
+
+TEST_F(Fight, AKitStillInHandAtDeathGivesNoControlBack) {
+  Give(me, {"Medicine"});
+  avatar.Health = 0.7f;
+  Press(rig, me, "ImageMedice");
+  avatar.Health = -0.1f;  // Stage direction: knocked down while drinking, and then bled out.
+  rig.Run(1.5);
+  ASSERT_TRUE(avatar.knockdown.IsChicken);
+  avatar.Health = -0.6f;
+  rig.Run(5);
+  ASSERT_TRUE(avatar.results.IsGameEnd);
+  EXPECT_FALSE(avatar.Iscontrol);
+  EXPECT_EQ(inventory.MedicineCount, 1);
+}
+
+TEST_F(Fight, WhileAGrenadeIsAimedItsLandingIsNotBehindTheThrower) {
+  Give(me, {"Grenade"});
+  Press(rig, me, "ImageGrendle");
+  const Camera& camera = avatar.CameraOregnal->Get<Camera>();
+  me.Hold("Grendlejoystick");
+  rig.Run(1);
+  const Object& arc = *avatar.throwing.LineForGrendle->Self().FindChild("Arc");
+  const Vec3 landing = camera.WorldToScreen(arc.TransformPoint(arc.Get<LineMesh>().CalculateArcArray().back()));
+  // Past the body and the right arm, raised beside the head to throw.
+  const Vec3 chest = avatar.Self().FindChild("Chest")->Position();
+  EXPECT_GT(landing.x, camera.WorldToScreen(chest + avatar.Self().Right() * 2.4f).x);
+  me.LetGo("Grendlejoystick");
 }
 
 TEST_F(Fight, ABlastHurtsEachCharacterInReachOnce) {

@@ -4,6 +4,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/Client.h"
 #include "platform/ui/Label.h"
+#include "player/PlayerSettingScriptNow.h"
 
 namespace zd {
 namespace {
@@ -24,6 +25,8 @@ void EfBlood::BloodNowWeapon() {
 void EfBlood::BloodNow() {
   timers.After(0.3f, "Blo", [this] { BloodNowWeapon(); });
 }
+
+void FxDamage2::Awake() { pm = Self().Find<PlayerSettingScriptNow>(); }
 
 void DamageNumberSc::LateUpdate() {
   const Camera* camera = Camera::Main(GetScene());

@@ -9,6 +9,7 @@ namespace zd {
 
 class Label;
 class ParticleSystem;
+class PlayerSettingScriptNow;
 
 /// Shows the shooter that a character was hit: a burst, and with every other burst a number.
 class EfBlood final : public Component {
@@ -33,7 +34,13 @@ class DamageNumberSc final : public Component {
   Handle<Label> Te;
 };
 
-/// Marks an avatar's object as a target for the call `TakeDamagee`, through that object's view.
-class FxDamage2 final : public Component {};
+/// Marks an avatar's object as a target for the call `TakeDamagee`, which a shooter that hits the object sends
+/// through the object's view.
+class FxDamage2 final : public Component {
+ public:
+  void Awake() override;
+
+  Handle<PlayerSettingScriptNow> pm;  ///< The avatar that takes the damage, if it is one.
+};
 
 }  // namespace zd

@@ -1,5 +1,6 @@
 #include "combat/effects/FxMandid.h"
 
+#include "combat/BotTarget.h"
 #include "combat/effects/ShotEffects.h"
 #include "combat/explosives/Explosives.h"
 #include "common/Calls.h"
@@ -22,11 +23,21 @@ const FireAndOtherEffect* ShooterNamed(const Scene& scene, const std::string& na
 }
 
 void Trace(Scene& scene, const Template& tracer, Vec3 impact, const std::string& name) {
-  if (const auto* shooter = ShooterNamed(scene, name))
-    bullttScript::Launch(scene, tracer, shooter->FireFX->Position(), impact);
+  const auto* shooter = ShooterNamed(scene, name);
+  if (!shooter) return;
+  Object& flier = bullttScript::Launch(scene, tracer, shooter->FireFX->Position(), impact);
+  if (auto* bullet = flier.Find<BulletScript>()) bullet->shooter = shooter->Self();
 }
 
 }  // namespace
+
+FxMandid* FxMandid::OfScene(const Scene& scene) {
+  FxMandid* found = nullptr;
+  scene.ForEach<FxMandid>([&](FxMandid& relay) {
+    if (!found && relay.Self().IsActive() && !relay.Self().Find<BotTarget>()) found = &relay;
+  });
+  return found;
+}
 
 void FxMandid::Awake() {
   View().On(calls::SniperBulletFX, *this, &FxMandid::SniperBulletFX);
@@ -50,7 +61,8 @@ void FxMandid::SniperBulletFX(Vec3 from, const std::string& gun) {
 
 void FxMandid::FireReciveTargetFX(Vec3 impact, const std::string& shooter) {
   GetClient().Get<Soundscape>().PlayAt(GetClient().random.Pick(impactSounds), impact, 1, kImpactRange);
-  GetScene().Instantiate(FireSmoke, impact, LookRotation(kUp, kForward)).Destroy(kSmokeSeconds);
+  // The call brings no surface normal; the smoke looks along the impact's place as seen from the world's origin.
+  GetScene().Instantiate(FireSmoke, impact, LookRotation(impact)).Destroy(kSmokeSeconds);
   Trace(GetScene(), BullitObject, impact, shooter);
 }
 

@@ -11,6 +11,9 @@ namespace zd {
 /// kill-feed lines and the start of the zone.
 class FxMandid final : public NetworkComponent {
  public:
+  /// The scene's own relay, not one that a bot carries for want of it. Null if the scene has none.
+  static FxMandid* OfScene(const Scene& scene);
+
   void Awake() override;
 
   std::span<const SoundRef> impactSounds;

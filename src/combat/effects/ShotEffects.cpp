@@ -3,12 +3,13 @@
 #include "common/Tags.h"
 #include "common/Weapons.h"
 #include "platform/audio/Soundscape.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/scene/Client.h"
 
 namespace zd {
 namespace {
 
-constexpr float kLongestTrace = 6;
+constexpr float kLongestTrace = 6, kLongestGunfire = 5;
 constexpr float kBloodSeconds = 2.9f, kDustSeconds = 1;
 
 }  // namespace
@@ -19,6 +20,10 @@ bool FlyTowards(Object& flier, Vec3 target, float step) {
   return Flat(flier.Position()) == Flat(target);
 }
 
+void ScFire::Awake() {
+  timers.After(kLongestGunfire, "DestoryThis", [this] { Self().Destroy(); });
+}
+
 void ScFire::Start() {
   const std::optional<int> gun = GunNumber(What_Weapon);
   if (!gun) return;
@@ -27,18 +32,26 @@ void ScFire::Start() {
                [this, gun] { GetClient().Get<Soundscape>().PlayAt(sounds[*gun], What_Vector); });
 }
 
-void bullttScript::Launch(Scene& scene, const Template& tracer, Vec3 from, Vec3 target) {
-  scene.Instantiate(tracer, from, LookRotation(target - from)).Get<bullttScript>().Target = target;
+Object& bullttScript::Launch(Scene& scene, const Template& tracer, Vec3 from, Vec3 target) {
+  Object& flier = scene.Instantiate(tracer, from, LookRotation(target - from));
+  flier.Get<bullttScript>().Target = target;
+  return flier;
 }
 
 void bullttScript::Awake() { Self().Destroy(kLongestTrace); }
 
 void bullttScript::Update() {
-  if (FlyTowards(Self(), Target, Speed * DeltaTime())) Self().Destroy();
+  if (!FlyTowards(Self(), Target, Speed * DeltaTime())) return;
+  // A bullet waits at its mark, unseen, until the physics step that lets its trigger meet what it struck.
+  const auto* bullet = Self().Find<BulletScript>();
+  if (!bullet || !bullet->IsLive()) return Self().Destroy();
+  if (auto* streak = Self().Find<LineRenderer>()) streak->SetEnabled(false);
+  SetEnabled(false);
+  Self().Destroy(Clock::kFixedStep * 2);
 }
 
 void BulletScript::OnTriggerEnter(Object& other) {
-  if (other.Tag() == tags::kZone || !std::exchange(iscontite, false)) return;
+  if (other.Tag() == tags::kZone || shooter == &other || !std::exchange(iscontite, false)) return;
   const bool bleeds = tags::IsInMatch(other.Tag()) || other.Tag() == tags::kEliminated;
   GetScene()
       .Instantiate(bleeds ? BloodPrefab : TrabPrefab, BloodSpawn->Position(), BloodSpawn->Rotation())

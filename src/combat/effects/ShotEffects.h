@@ -16,6 +16,8 @@ bool FlyTowards(Object& flier, Vec3 target, float step);
 /// Repeats the sound of somebody else's gun for as long as it lives.
 class ScFire final : public Component {
  public:
+  /// However long its creator meant it to live, it goes after a few seconds.
+  void Awake() override;
   void Start() override;
 
   std::span<const SoundRef> sounds;  ///< By weapon number.
@@ -26,7 +28,7 @@ class ScFire final : public Component {
 /// A tracer.
 class bullttScript final : public Component {
  public:
-  static void Launch(Scene& scene, const Template& tracer, Vec3 from, Vec3 target);
+  static Object& Launch(Scene& scene, const Template& tracer, Vec3 from, Vec3 target);
 
   void Awake() override;
   void Update() override;
@@ -39,9 +41,11 @@ class bullttScript final : public Component {
 class BulletScript final : public Component {
  public:
   void OnTriggerEnter(Object& other) override;
+  bool IsLive() const { return iscontite; }
 
   Template BloodPrefab, TrabPrefab;
   Handle<Object> BloodSpawn;
+  Handle<Object> shooter;  ///< It leaves his gun, which may be inside his body, and so it never strikes him.
 
  private:
   bool iscontite = true;  ///< It has touched nothing yet.

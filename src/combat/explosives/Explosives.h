@@ -23,7 +23,7 @@ class GrendleScropt final : public Component {
   Handle<AudioSource> expoo;
 };
 
-/// Lets a scene event throw a grenade on this client alone.
+/// Throws a grenade on this client alone: an avatar's copies throw the grenades that its owner announces.
 class TossGrendle final : public Component {
  public:
   void TossGrendlee(float fuseSeconds) const;

@@ -1,10 +1,12 @@
 #include "content/avatar/AvatarTemplate.h"
 
 #include "combat/effects/EfBlood.h"
+#include "combat/explosives/Explosives.h"
 #include "content/avatar/Hud.h"
 #include "content/combat/Effects.h"
 #include "content/combat/Props.h"
 #include "content/figure/Character.h"
+#include "content/models/Items.h"
 #include "content/sounds/Sounds.h"
 #include "match/TeamNumber.h"
 #include "platform/audio/AudioSource.h"
@@ -30,6 +32,13 @@ CubeForCamera& AddCameraAnchor(Object& root) {
   return anchor;
 }
 
+Object& AddAxeAtBelt(Object& root) {
+  // Its haft runs across the small of the back, the head up by the left side.
+  Object& axe = root.FindChild("Hips")->AddChild("AxeObject", {0.1f, -0.4f, -0.5f}, Euler(0, 0, 25));
+  axe.Add<MeshRenderer>(WeaponMeshes()[WeaponNumber::kAxe]);
+  return axe;
+}
+
 void BuildAvatar(Object& root, bool huntersMode) {
   BuildFighter(root.SetTag(tags::kSolo));
   root.Add<FxDamage2>();
@@ -47,8 +56,13 @@ void BuildAvatar(Object& root, bool huntersMode) {
   movement.FootSteps->volume = 0.35f;
 
   avatar.IsHuntersMode = huntersMode;
+  avatar.damage.bloodParticleSystem = root.Get<EfBlood>().BloodPart;
+  avatar.melee.AxeObject = AddAxeAtBelt(root).SetActive(!huntersMode);  // Hunters and hunted have no axe.
   avatar.camerawork = AddCameraAnchor(root);
-  avatar.throwing.GrendleIbject = GrenadeTemplate();
+  auto& thrower = root.Add<TossGrendle>();
+  thrower.GrendleIbject = GrenadeTemplate();
+  thrower.PowerGrendle = Throwing::kThrowSpeed;
+  thrower.LocationGrendle = root.AddChild("LocationGrendle");
   avatar.building.props = PropTemplates();
   avatar.Interface = {"Interface", BuildHud};
 }

@@ -3,13 +3,17 @@
 #include "combat/explosives/AimLine.h"
 #include "content/avatar/Hud.h"
 #include "content/combat/Effects.h"
+#include "content/figure/Character.h"
 #include "content/island/IslandParts.h"
 #include "content/models/Palette.h"
 #include "content/sounds/Sounds.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/render/Light.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "player/PlayerSettingScriptNow.h"
+#include "player/presentation/ChangeWeaponHand.h"
 
 namespace zd {
 namespace {
@@ -30,11 +34,29 @@ void AddGrenadeAim(Throwing& throwing, Object& root) {
                                                        .blend = Material::Blend::Transparent,
                                                        .showsThroughWalls = true});
   line.Add<MeshRenderer>(nullptr, kOverTheArm).castsShadow = false;
-  auto& arc = line.Add<LineMesh>();
-  arc.meshWidth = 0.25f;
-  arc.velocity = Throwing::kThrowSpeed;
-  arc.angle = Throwing::kThrowLift;
-  arc.resolution = 40;
+  // A pale band, and a bright thread along its middle.
+  auto& band = line.Add<LineMesh>();
+  band.meshWidth = 0.25f;
+  auto& thread = line.AddChild("Thread").Add<ScriptLineGrendl>();
+  auto& ribbon = thread.Self().Add<LineRenderer>();
+  ribbon.width = 0.06f;
+  ribbon.color = Rgb(0xfff6c0);
+  for (ThrowArc* arc : std::initializer_list<ThrowArc*>{&band, &thread}) {
+    arc->velocity = Throwing::kThrowSpeed;
+    arc->angle = Throwing::kThrowLift;
+    arc->resolution = 40;
+  }
+}
+
+/// The owner's own sights and sounds of a shot, at the muzzle of whatever gun is in hand.
+void AddGunPoints(PlayerSettingScriptNow& avatar) {
+  Object& muzzle = *avatar.Self().Get<ChangeWeaponHand>().muzzle;
+  Gunfire& gunfire = avatar.gunfire;
+  gunfire.bulletSpawn00 = muzzle.AddChild("bulletSpawn00");
+  avatar.stance.bulletSpawnForLinePower = muzzle.AddChild("bulletSpawnForLinePower");
+  gunfire.FireLoca = avatar.stance.bulletSpawnForLinePower->AddChild("FireLoca");
+  gunfire.FirelightEfeect = AddMuzzleFlash(muzzle, "FirelightEfeect");
+  gunfire.FirelightEfeect->Add<Light>(Light::Kind::Point, Rgb(0xffc870), 1.2f, 12);
 }
 
 Object& AddHealingGlow(Object& root) {
@@ -66,6 +88,7 @@ void AddFightingKit(PlayerSettingScriptNow& avatar, Object& root) {
   avatar.gunfire.Gun_Sounds = ShotSounds();
   avatar.gunfire.SmokeFireWhenReciveTarger = ImpactSmokeTemplate();
   avatar.gunfire.bulletLinePoowerPrefab = TracerTemplate();
+  AddGunPoints(avatar);
 
   Melee& melee = avatar.melee;
   melee.ShootByHandObject = root.AddChild("ShootByHandObject", {0.3f, 2.2f, 0.7f});
@@ -80,7 +103,6 @@ void AddFightingKit(PlayerSettingScriptNow& avatar, Object& root) {
   avatar.medicine.AfterDrink = sound(Sfx::Pickup);
   avatar.medicine.AfterDrinkEffect = AddHealingGlow(root);
   avatar.damage.sourcehurt = sound(Sfx::Hurt);
-  avatar.damage.bloodParticleSystem = avatar.Self().Get<EfBlood>().BloodPart;
   avatar.building.PropCreateSound = sound(Sfx::Build);
 }
 

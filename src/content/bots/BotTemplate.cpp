@@ -2,6 +2,7 @@
 
 #include "common/Tags.h"
 #include "content/avatar/AvatarTemplate.h"
+#include "content/combat/Effects.h"
 #include "match/TeamNumber.h"
 #include "platform/navigation/NavAgent.h"
 #include "world/WorldLink.h"
@@ -16,6 +17,7 @@ Template BotTemplate() {
             root.Get<WorldLink>().BoomWood = nullptr;  // What a bot breaks makes no sound.
             root.Add<NavAgent>();
             root.Add<TeamMemberAI>();
+            AddEffectsRelay(root);  // For a scene without one.
             root.Add<TakeAI>().PointFire = root.AddChild("PointFire", {0, 3.2f, 1.2f});
           }};
 }

@@ -31,6 +31,8 @@ constexpr ParticleEffect kDust{.count = 7, .lifetime = 0.7f, .speed = 5, .direct
     .startSize = 0.6f, .endSize = 1.9f, .startColor = Rgb(0xe6dcc8, 0.85f), .endColor = Rgb(0xe6dcc8, 0)};
 constexpr ParticleEffect kSparks{.shape = Particle::Glow, .count = 6, .lifetime = 0.25f, .speed = 14, .direction = kForward,
     .spread = 70, .gravity = 20, .startSize = 0.5f, .endSize = 0.1f, .startColor = kFlame, .endColor = kFlame};
+constexpr ParticleEffect kGrit{.shape = Particle::Chip, .count = 8, .lifetime = 0.5f, .speed = 7, .direction = kForward,
+    .spread = 50, .gravity = 22, .startSize = 0.25f, .endSize = 0.12f, .startColor = kSoot, .endColor = kSoot};
 constexpr ParticleEffect kBlood{.shape = Particle::Chip, .count = 14, .lifetime = 0.45f, .speed = 8, .radius = 0.5f,
     .gravity = 22, .startSize = 0.3f, .endSize = 0.12f, .startColor = Rgb(0xe02828), .endColor = Rgb(0x981414)};
 constexpr ParticleEffect kExhaust{.shape = Particle::Glow, .count = 16, .loops = true, .lifetime = 0.25f, .speed = 32,
@@ -89,6 +91,15 @@ void BuildRocket(Object& root) {
   warhead.FireEfeectRocket->Add<ParticleSystem>(kExhaust, true);
 }
 
+void BuildTracer(Object& root) {
+  auto& streak = root.Add<LineRenderer>();
+  streak.useWorldSpace = false;
+  streak.positions = {Vec3(0), kForward * -5.0f};
+  streak.width = 0.14f;
+  streak.color = Rgb(0xffe27a);
+  root.Add<bullttScript>();
+}
+
 void BuildDamageNumber(Object& root) {
   Object& layer = kit::Layer(root, "Overlay", -2);
   root.Add<DamageNumberSc>().Te = kit::Text(layer, "Number", Centered({90, 40}), "", theme::Outlined(30, theme::kGold));
@@ -103,14 +114,20 @@ Template ImpactSmokeTemplate() {
           }};
 }
 
-Template TracerTemplate() {
-  return {"Tracer", [](Object& root) {
-            auto& streak = root.Add<LineRenderer>();
-            streak.useWorldSpace = false;
-            streak.positions = {Vec3(0), kForward * -5.0f};
-            streak.width = 0.14f;
-            streak.color = Rgb(0xffe27a);
-            root.Add<bullttScript>();
+Template TracerTemplate() { return {"Tracer", BuildTracer}; }
+
+Template BulletTemplate() {
+  return {"Bullet", [](Object& root) {
+            BuildTracer(root);
+            root.Add<SphereCollider>(0.25f).isTrigger = true;
+            auto& body = root.Add<RigidBody>();
+            body.useGravity = false;
+            body.freezeRotation = true;
+            auto& strike = root.Add<BulletScript>();
+            strike.BloodPrefab = {"BloodSplash", [](Object& splash) { splash.Add<ParticleSystem>(kBlood, true); }};
+            strike.TrabPrefab = {"Grit", [](Object& grit) { grit.Add<ParticleSystem>(kGrit, true); }};
+            // Turned back towards the shooter, so that what flies off flies out of what was struck.
+            strike.BloodSpawn = root.AddChild("BloodSpawn", Vec3(0), Euler(0, 180, 0));
           }};
 }
 
@@ -129,11 +146,15 @@ void AddEffectsRelays(Scene& scene) {
   Object& object = scene.Create("FxMandid");
   object.Add<NetworkView>(views::kEffects);
   object.Add<BullitFX>().BullitObject = TracerTemplate();
+  AddEffectsRelay(object);
+}
+
+void AddEffectsRelay(Object& object) {
   auto& relay = object.Add<FxMandid>();
   relay.impactSounds = ImpactSounds();
   relay.Fireobject = {"Fire", [](Object& root) { root.Add<ScFire>().sounds = ShotSounds(); }};
   relay.FireSmoke = ImpactSmokeTemplate();
-  relay.BullitObject = TracerTemplate();
+  relay.BullitObject = BulletTemplate();
   relay.RPGObject = {"Rocket", BuildRocket};
 }
 

@@ -78,13 +78,8 @@ SoundsSrcipt& AddSounds(Object& root) {
 
 /// Returns the muzzle.
 Object& AddGunfire(Object& root, Object& holder) {
-  static const MaterialRef kFlame = MakeMaterial({.shading = Material::Shading::Unlit});
   Object& muzzle = holder.AddChild("Muzzle", {0, 0.36f, 2});
-  const auto addFlash = [&](std::string name) -> Object& {
-    Object& flash = muzzle.AddChild(std::move(name)).SetActive(false);
-    flash.Add<MeshRenderer>(MuzzleFlashMesh(), kFlame);
-    return flash;
-  };
+  const auto addFlash = [&](std::string name) -> Object& { return AddMuzzleFlash(muzzle, std::move(name)); };
   auto& effects = root.Add<FireAndOtherEffect>();
   effects.FireFX = addFlash("FireFX");
   // Not on a joint: those are posed only where there is a picture, and a rocket must fly alike everywhere.
@@ -96,6 +91,17 @@ Object& AddGunfire(Object& root, Object& holder) {
   gunfire.FireEffectLight->Add<Light>(Light::Kind::Point, Rgb(0xffc870), 1.2f, 12);
   return muzzle;
 }
+
+}  // namespace
+
+Object& AddMuzzleFlash(Object& muzzle, std::string name) {
+  static const MaterialRef kFlame = MakeMaterial({.shading = Material::Shading::Unlit});
+  Object& flash = muzzle.AddChild(std::move(name)).SetActive(false);
+  flash.Add<MeshRenderer>(MuzzleFlashMesh(), kFlame);
+  return flash;
+}
+
+namespace {
 
 void AddEquipment(Object& root, Mannequin& body) {
   auto& linker = root.Add<WeaponLinker>();

@@ -12,6 +12,9 @@ inline constexpr int kOutfitCount = 35;
 /// player/presentation. Add the `BoxCollider` and the `CharacterController` first, if it is to have them.
 void DressCharacter(Object& root);
 
+/// Adds an unlit flash, hidden, before a character's gun.
+Object& AddMuzzleFlash(Object& muzzle, std::string name);
+
 /// Makes `root` a figure with an `Animator` and nothing else, for the lobby's stage and for bystanders.
 /// `Wear` on the result changes the outfit; `FindInChildren<Mannequin>()` finds it again.
 Mannequin& DressFigure(Object& root, int outfit);

@@ -133,15 +133,19 @@ void AddHouse(Scene& scene, int number, const std::vector<Handle<Object>>& furni
 void AddDoor(Scene& scene, const IslandLayout::Door& plan) {
   constexpr Vec3 kSize{BuildingModel::kDoorSize, 0.4f};
   Object& hinge = scene.Create("Hinge", plan.hinge.position, plan.hinge.Rotation());
-  Object& leaf = hinge.AddChild(plan.name).SetTag("Door");
-  leaf.Add<MeshRenderer>(DoorLeaf()).SetEnabled(false);
+  // A shop's door is shown as itself from the start; any other by a stand-in until it is first used.
+  const bool shop = IslandLayout::Get().houses[plan.house].kind == BuildingKind::Shop;
+  Object& leaf = hinge.AddChild(plan.name, Vec3(0), Euler(0, plan.closedAt180 ? 180 : 0, 0)).SetTag("Door");
+  leaf.Add<MeshRenderer>(DoorLeaf()).SetEnabled(shop);
   // Near the hinge, so that it covers the doorway whether the leaf is open or shut.
   leaf.Add<SphereCollider>(kDoorReach, Vec3(1.2f, 2.5f, 0)).isTrigger = true;
-  Object& standIn = leaf.AddChild("Temp");
-  standIn.Add<MeshRenderer>(DoorLeaf());
-  standIn.Add<BoxCollider>(kSize, Vec3(kSize.x, kSize.y, 0) / 2.0f);
+  Object& panel = leaf.AddChild(shop ? "Panel" : "Temp");
+  if (!shop) panel.Add<MeshRenderer>(DoorLeaf());
+  panel.Add<BoxCollider>(kSize, Vec3(kSize.x, kSize.y, 0) / 2.0f);
 
   auto& door = leaf.Add<DoorScript>();
+  door.DoorTybe = plan.closedAt180 ? "180" : "";
+  door.IsDoorShop = shop;
   door.OpenDoor = leaf.Add<AudioSource>(SoundOf(Sfx::DoorOpens));
   door.CloseDoor = leaf.Add<AudioSource>(SoundOf(Sfx::DoorShuts));
 }

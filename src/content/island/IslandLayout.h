@@ -46,6 +46,7 @@ struct IslandLayout {
     Spot hinge;
     Vec3 threshold;  ///< The middle of the doorway's floor.
     int house;
+    bool closedAt180;  ///< Hung from the other jamb, it is shut at a half turn.
   };
 
   struct Breakable {

@@ -26,10 +26,14 @@ Spot Beside(const Spot& spot, float x, float z, float yaw = 0) { return spot * S
 
 void AddDoors(Planner& planner, const BuildingModel& model, const Spot& spot, int house) {
   IslandLayout& layout = planner.layout;
+  const bool shop = layout.houses[house].kind == BuildingKind::Shop;
   for (const Spot& local : model.hinges) {
-    const Spot hinge = spot * local;
-    const Spot middle = Beside(hinge, BuildingModel::kDoorSize.x / 2, 0);
-    layout.doors.push_back({fmt::format("Door {}", layout.doors.size()), hinge, middle.position, house});
+    // Every other door but a shop's hangs from the right-hand jamb.
+    const bool closedAt180 = !shop && layout.doors.size() % 2 == 1;
+    const float width = BuildingModel::kDoorSize.x;
+    const Spot hinge = spot * local * Spot{{closedAt180 ? width : 0, 0, 0}};
+    const Spot middle = Beside(hinge, closedAt180 ? -width / 2 : width / 2, 0);
+    layout.doors.push_back({fmt::format("Door {}", layout.doors.size()), hinge, middle.position, house, closedAt180});
     planner.KeepClear(OnMap(middle.position), 10);
   }
 }

@@ -1,6 +1,7 @@
 #include "player/presentation/StateReactions.h"
 
 #include "platform/animation/Animator.h"
+#include "player/PlayerSettingScriptNow.h"
 #include "player/presentation/SoundFiresLinker.h"
 #include "player/presentation/WeaponLinker.h"
 #include "world/Showing.h"
@@ -43,6 +44,21 @@ void Grasp::OnStateEnter(Animator& animator) const {
 }
 
 void WhenEarthAfterSky::OnStateEnter(Animator& animator) const { animator.SetBool("InEarthAfterFly", false); }
+
+void WhenTakeHit::OnStateEnter(Animator& animator) const {
+  Cue::OnStateEnter(animator);
+  if (const auto* avatar = LinkOf<PlayerSettingScriptNow>(animator)) avatar->damage.BloodParticleSystemPlay();
+}
+
+void WhenAxe::OnStateEnter(Animator& animator) const {
+  Cue::OnStateEnter(animator);
+  if (const auto* avatar = LinkOf<PlayerSettingScriptNow>(animator)) avatar->melee.HideAxe();
+}
+
+void WhenAxe::OnStateExit(Animator& animator) const {
+  Cue::OnStateExit(animator);
+  if (const auto* avatar = LinkOf<PlayerSettingScriptNow>(animator)) avatar->melee.ShowAxe();
+}
 
 void WhenAttackAxe1::OnStateExit(Animator& animator) const { Play(animator, &SoundsSrcipt::AxeOneShottExit); }
 

@@ -84,7 +84,6 @@ using WhenRunningAxe = Treading<&SoundsSrcipt::WalkingAxe>;
 using WhenStopRuning = Treading<&SoundsSrcipt::StopWalking>;
 
 using whenodleaxe2stopaxespundhit = Sounding<&SoundsSrcipt::AxeOneShottExit>;
-using WhenAxe = Sounding<&SoundsSrcipt::ChangeWeaponnn>;
 using WhenRPG = Sounding<&SoundsSrcipt::ChangeWeaponnn>;
 using WhenPunchHands = Sounding<&SoundsSrcipt::PunchHanddds>;
 using WhenReloadWeapon = Sounding<&SoundsSrcipt::ReloadWeaponnnn>;
@@ -102,8 +101,16 @@ struct WhenPickUpItem : Cue {
   WhenPickUpItem() : Cue(&SoundsSrcipt::TakeThing, "PickUpItem") {}
 };
 
+/// Bleeds, on every copy of an avatar.
 struct WhenTakeHit : Cue {
   WhenTakeHit() : Cue(nullptr, "TakeHit") {}
+  void OnStateEnter(Animator& animator) const override;
+};
+
+/// Takes the axe from the belt, and hangs it there again.
+struct WhenAxe : Sounding<&SoundsSrcipt::ChangeWeaponnn> {
+  void OnStateEnter(Animator& animator) const override;
+  void OnStateExit(Animator& animator) const override;
 };
 
 struct WhenEarthAfterSky : StateBehaviour {

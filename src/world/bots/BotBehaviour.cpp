@@ -1,6 +1,7 @@
 #include "world/bots/BotBehaviour.h"
 
 #include "combat/HealthScale.h"
+#include "combat/effects/EfBlood.h"
 #include "combat/effects/FxMandid.h"
 #include "common/Keys.h"
 #include "common/Weapons.h"
@@ -109,10 +110,10 @@ void BotBehaviour::Shoot() {
   const auto hit =
       bot.GetClient().Get<Physics>().Raycast(muzzle.Position(), muzzle.Forward(), kShotLength, {.ignore = &bot.Self()});
   if (!hit) return;
-  if (auto* effects = bot.GetScene().FindFirst<FxMandid>())
+  if (const Handle<FxMandid>& effects = bot.fxManeger ? bot.fxManeger : bot.fx)
     effects->View().Send(calls::FireReciveTargetFX, To::All, hit->point, bot.NameObject);
-  auto* victim = hit->object->Find<PlayerSettingScriptNow>();
-  victim ? HitPlayer(*victim) : HitScenery(*hit->object);
+  const auto* target = hit->object->Find<FxDamage2>();
+  target && target->pm ? HitPlayer(*target->pm) : HitScenery(*hit->object);
 }
 
 void BotBehaviour::HitPlayer(PlayerSettingScriptNow& victim) {

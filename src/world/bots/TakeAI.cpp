@@ -1,6 +1,7 @@
 #include "world/bots/TakeAI.h"
 
 #include "combat/HealthScale.h"
+#include "combat/effects/FxMandid.h"
 #include "combat/loot/LootRolls.h"
 #include "common/Calls.h"
 #include "common/Tags.h"
@@ -53,6 +54,8 @@ std::string FreeName(const Component& bot) {
 
 void TakeAI::Awake() {
   animator = Self().Get<Animator>();
+  fxManeger = FxMandid::OfScene(GetScene());
+  fx = Self().Find<FxMandid>();
   bornHere_ = Net().IsMasterClient();
   View().Stream(*this, [this](StateStream& stream) {
     stream.Sync(Health);

@@ -6,6 +6,7 @@
 namespace zd {
 
 class Animator;
+class FxMandid;
 
 /// A bot's network address, health and life: its fall from the sky, knock-down, elimination and loot. Only the master
 /// client's copy decides; a copy whose client becomes master takes over.
@@ -28,6 +29,8 @@ class TakeAI final : public BotTarget {
 
   Handle<Object> PointFire;  ///< Where its shots start.
   Handle<Animator> animator;
+  Handle<FxMandid> fxManeger;  ///< The scene's effects relay.
+  Handle<FxMandid> fx;         ///< Its own, for a scene that has none.
 
   std::string NameObject;  ///< Streamed after its health.
 

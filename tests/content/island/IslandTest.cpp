@@ -97,17 +97,42 @@ TEST_F(Island, EveryDoorStopsAWalkerUntilItIsOpened) {
   for (const IslandLayout::Door& door : layout.doors) EXPECT_TRUE(getsIn(door)) << door.name;
 }
 
-TEST_F(Island, ADoorShutInMidSwingEndsUpShutAndSolid) {
-  const IslandLayout::Door& door = layout.doors[0];
-  const Vec3 outwards = door.hinge.Rotation() * kForward, middle = door.threshold + kUp * 3.0f;
-  DoorScript::ChangeNamed(client.scene, door.name);
-  Wait(1.9f);
-  DoorScript::ChangeNamed(client.scene, door.name);
-  Wait(0.4f);
-  EXPECT_FALSE(physics.Linecast(middle + outwards, middle - outwards));
-  Wait(2);
-  EXPECT_TRUE(physics.Linecast(middle + outwards, middle - outwards));
-  EXPECT_NEAR(DeltaAngle(0, ToEuler(client.scene.Find(door.name)->LocalRotation()).y), 0, 0.5f);
+TEST_F(Island, ADoorShutInMidSwingEndsUpShutAndSolidWhicheverJambItHangsFrom) {
+  const auto first = [&](bool closedAt180) {
+    return *std::ranges::find(layout.doors, closedAt180, &IslandLayout::Door::closedAt180);
+  };
+  for (const IslandLayout::Door& door : {first(false), first(true)}) {
+    const Vec3 outwards = door.hinge.Rotation() * kForward, middle = door.threshold + kUp * 3.0f;
+    DoorScript::ChangeNamed(client.scene, door.name);
+    Wait(1.9f);
+    DoorScript::ChangeNamed(client.scene, door.name);
+    Wait(0.4f);
+    EXPECT_FALSE(physics.Linecast(middle + outwards, middle - outwards)) << door.name;
+    Wait(2);
+    EXPECT_TRUE(physics.Linecast(middle + outwards, middle - outwards)) << door.name;
+    const float shut = door.closedAt180 ? 180 : 0;
+    EXPECT_NEAR(DeltaAngle(shut, ToEuler(client.scene.Find(door.name)->LocalRotation()).y), 0, 0.5f) << door.name;
+  }
+}
+
+TEST_F(Island, ShopsHaveTheirOwnDoorsAndStandInsGoAtFirstUse) {
+  const auto isShop = [&](const IslandLayout::Door& door) {
+    return layout.houses[door.house].kind == BuildingKind::Shop;
+  };
+  const IslandLayout::Door& shopDoor = *std::ranges::find_if(layout.doors, isShop);
+  const IslandLayout::Door& houseDoor = *std::ranges::find_if(layout.doors, std::not_fn(isShop));
+  for (const IslandLayout::Door* door : {&shopDoor, &houseDoor}) {
+    const Object& leaf = *client.scene.Find(door->name);
+    EXPECT_EQ(leaf.Get<DoorScript>().IsDoorShop, door == &shopDoor);
+    EXPECT_EQ(leaf.Get<MeshRenderer>().IsEnabled(), door == &shopDoor);
+    DoorScript::ChangeNamed(client.scene, door->name);
+    EXPECT_TRUE(leaf.Get<MeshRenderer>().IsEnabled()) << door->name;
+    for (const Object* child : leaf.Children()) {
+      if (const auto* standIn = child->Find<MeshRenderer>()) {
+        EXPECT_FALSE(standIn->IsEnabled()) << door->name;
+      }
+    }
+  }
 }
 
 TEST_F(Island, FallenWallsLeaveGapsAndTheRestOfTheHouseStands) {
