@@ -1,7 +1,6 @@
 #include "world/breakable/MasterWallScript.h"
 
 #include "platform/animation/Animator.h"
-#include "platform/physics/Colliders.h"
 #include "platform/render/MeshRenderer.h"
 #include "world/Showing.h"
 #include "world/breakable/Breakage.h"
@@ -61,10 +60,6 @@ void MasterWallScript::ShowPart(const Handle<Object>& slot) const {
 void MasterWallScript::HideMyPartIfHouseIsWhole() const {
   const MeshRenderer* whole = AllParts ? AllParts->Find<MeshRenderer>() : nullptr;
   if (whole && whole->IsRunning()) Enable<MeshRenderer>(MyPart, false);
-}
-
-void BigWallSc::EnableWallBox() {
-  for (const Handle<Object>& wall : Walls) Enable<BoxCollider>(wall, true);
 }
 
 }  // namespace zd

@@ -55,12 +55,4 @@ class ChildWallScript final : public Component {
   Handle<Object> Master;
 };
 
-/// Lets a scene event make a group of walls solid.
-class BigWallSc final : public Component {
- public:
-  void EnableWallBox();
-
-  std::vector<Handle<Object>> Walls;
-};
-
 }  // namespace zd

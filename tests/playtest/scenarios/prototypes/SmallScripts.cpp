@@ -1,10 +1,12 @@
 #include "common/Tags.h"
 #include "platform/device/Device.h"
 #include "platform/physics/CharacterController.h"
+#include "platform/physics/Colliders.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/MeshRenderer.h"
 #include "player/CenterPlayersInMatchScript.h"
 #include "playtest/scenarios/prototypes/Workshop.h"
+#include "prototypes/BigWallSc.h"
 #include "prototypes/Inert.h"
 #include "prototypes/KeyBindings.h"
 #include "prototypes/Movers.h"
@@ -104,6 +106,13 @@ void TrySceneScripts(Workshop& shop) {
     mirror.TextDest = shop.AddLabel();
   });
   Attach<PressedBu>(shop).Presssss();
+  auto& walls = Attach<BigWallSc>(shop);
+  for (const float x : {-2.0f, 2.0f}) {
+    Object& wall = walls.Self().AddChild("Wall", {x, 0, 0});
+    wall.Add<BoxCollider>().SetEnabled(false);
+    walls.Walls.push_back(wall);
+  }
+  walls.EnableWallBox();
   AttachAll<Victo, testooo, CameraScri, PlayerManager2, gravityChar, MinimapScriptforarrow, TestindexNum, LookHead,
             AnalyticsController, mycamera, CameraWorks, PlayerAnimatorManager, Hhhhhhhh, Testonlyyyy, TestCullinggGroup,
             MaterialType>(shop);
@@ -113,6 +122,9 @@ void TrySceneScripts(Workshop& shop) {
   shop.rig.Require(scene.Named("Crowd(Clone)").size() == 101 && !victim && registry.PlayersMatch.size() == 1,
                    "the crowd, the collision and the entry");
   shop.rig.Require(whole.Get<MeshRenderer>().mesh->bounds.Size().y == 2, "one mesh of two blocks");
+  shop.rig.Require(
+      std::ranges::all_of(walls.Walls, [](const Handle<Object>& wall) { return wall->Get<BoxCollider>().IsEnabled(); }),
+      "both walls made solid");
 }
 
 void TryServices(Workshop& shop) {
