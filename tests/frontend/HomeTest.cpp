@@ -79,11 +79,20 @@ TEST(Home, TheNamePlateGoesWithTheFigure) {
 
 TEST(Home, LabelsFollowTheDevicesLanguage) {
   Rig rig(GameCatalog());
-  const std::pair<Language, std::string> starts[] = {
-      {Language::Arabic, ShapeArabic("ابدأ")}, {Language::Russian, "СТАРТ"}, {Language::French, "JOUER"}};
-  for (const auto& [language, start] : starts) {
-    const auto speak = [chosen = language](Client& client) { client.Get<Device>().language = chosen; };
-    EXPECT_TRUE(EnterLobby(rig, start, speak).Sees(start));
+  struct Case {
+    Language language;
+    std::string start, coinsPage;
+  };
+  const Case cases[] = {{Language::Arabic, ShapeArabic("ابدأ"), ShapeArabic("شراء العملات")},
+                        {Language::Russian, "СТАРТ", "КУПИТЬ МОНЕТЫ"},
+                        {Language::French, "JOUER", "ACHETER DES PIÈCES"}};
+  for (const Case& each : cases) {
+    const auto speak = [chosen = each.language](Client& client) { client.Get<Device>().language = chosen; };
+    ScriptedPlayer& player = EnterLobby(rig, each.start, speak);
+    EXPECT_TRUE(player.Sees(each.start));
+    Press(rig, player, "Store");
+    Press(rig, player, "StoreCoins");
+    EXPECT_TRUE(player.Sees(each.coinsPage)) << "a title that the game sets";
   }
 }
 

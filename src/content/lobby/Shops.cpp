@@ -3,6 +3,7 @@
 #include "content/lobby/Lobby.h"
 #include "content/models/Items.h"
 #include "content/models/SceneryModels.h"
+#include "content/screens/Translations.h"
 #include "frontend/home/WeaponStyleManager.h"
 #include "frontend/screens/SmallScreens.h"
 #include "lobby/LobbyViews.h"
@@ -29,11 +30,11 @@ void AddSkinSelection(const Lobby& lobby) {
   LobbyPlayer& character = lobby.character;
   const Shape disc = theme::Raised(theme::kBlue, theme::kRound);
   character.leftArrow = IconButton(lobby.canvas, "PreviousSkin", Centered(Vec2(92), {-270, 0}), Icon::ArrowLeft,
-                                   Invoke(character, &LobbyPlayer::leftCharacterselect), InputKey::None, disc)
+                                   Invoke(character, &LobbyPlayer::leftCharacterselect), InputKey::Left, disc)
                             .Self()
                             .SetActive(false);
   character.rightArrow = IconButton(lobby.canvas, "NextSkin", Centered(Vec2(92), {270, 0}), Icon::ArrowRight,
-                                    Invoke(character, &LobbyPlayer::rightCharacterselect), InputKey::None, disc)
+                                    Invoke(character, &LobbyPlayer::rightCharacterselect), InputKey::Right, disc)
                              .Self()
                              .SetActive(false);
   Object& button = Tile(lobby.canvas, "BuyOrUse", At(anchor::kCenter, {290, -250}, {260, 76}),
@@ -101,6 +102,7 @@ void AddStyleTile(Object& panel, int index) {
   Object& swatch = Plate(object, "Swatch", TopStrip(7, 58, 7), {ColorOfSkin(*tile.mat), 9, 0.75f}).Self();
   Picture(swatch, "Weapon", Stretch(-2), WeaponIcon(kPreviewWeapon), kBlack.WithAlpha(0.6f));
   tile.PriceText = Text(object, "Price", Inset(46, 68, 20, 6), "", theme::Plain(21));
+  LocalizeWhatever(*tile.PriceText);
   const Placement mark = Around(anchor::kBottomLeft, {30, 22}, Vec2(28));
   tile.Coin = Symbol(object, Icon::Coin, mark).Self();
   tile.IconOwned = Symbol(object, Icon::Tick, mark, Rgb(0x8DF59B)).Self();
@@ -132,6 +134,8 @@ void AddWeaponStyles(const Lobby& lobby) {
   Object& price =
       Plate(button, "Price", At(anchor::kRight, {-12, 0}, {190, 50}), {theme::kWell.color, theme::kRound}).Self();
   manager.TextpriceButton = Text(price, "Text", Inset(44, 4, 30, 4), "", theme::Plain(25));
+  LocalizeWhatever(*manager.TextButton);
+  LocalizeWhatever(*manager.TextpriceButton);
   manager.CoinButton = Symbol(price, Icon::Coin, Around(anchor::kLeft, {26, 0}, Vec2(36))).Self();
 }
 
@@ -145,6 +149,7 @@ void AddShops(const Lobby& lobby) {
   LobbyPlayer& character = lobby.character;
   character.TextCharChoss = Text(lobby.canvas, "PageTitle", At(anchor::kTopLeft, {32, -18}, {520, 64}), "",
                                  theme::Outlined(48, kWhite, anchor::kLeft));
+  LocalizeWhatever(*character.TextCharChoss);
   character.TextCharChoss->Self().SetActive(false);
   character.x = IconButton(lobby.canvas, "ClosePage", At(anchor::kTopRight, {-20, -18}, Vec2(64)), Icon::Close,
                            Invoke(character, &LobbyPlayer::exitselectCharacter), InputKey::Escape,

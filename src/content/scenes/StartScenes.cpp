@@ -36,6 +36,7 @@ void BuildStartScene(Scene& scene) {
   loading.TutrialImagess =
       kit::Tips(canvas, "Tips", Centered({760, 302}, {0, -10}), kit::kGameModeTips, card).SetActive(false);
   loading.ProgressMBdownloader = kit::Text(canvas, "Status", BottomStrip(84, 40), "", theme::Outlined(26));
+  LocalizeWhatever(*loading.ProgressMBdownloader);
   loading.ProgressImage = kit::Bar(canvas, "Progress", At(anchor::kBottom, {0, 52}, {760, 24}), theme::kGold);
   loading.ErrorConnecting =
       kit::Prompt(canvas, "ErrorConnecting", Icon::Globe, "NO CONNECTION", "The game data could not be downloaded.",

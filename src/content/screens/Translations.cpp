@@ -1,5 +1,7 @@
 #include "content/screens/Translations.h"
 
+#include <optional>
+
 #include "frontend/screens/Translate_Script.h"
 #include "platform/device/Device.h"
 #include "platform/scene/Client.h"
@@ -28,6 +30,12 @@ constexpr Phrase kPhrases[] = {
     {"COINS", "العملات", "МОНЕТЫ", "MONEDAS", "PIÈCES", "MÜNZEN"},
     {"SEASON 1", "الموسم الأول", "СЕЗОН 1", "TEMPORADA 1", "SAISON 1", "SAISON 1"},
     {"REGION", "المنطقة", "РЕГИОН", "REGIÓN", "RÉGION", "REGION"},
+    {"SKIN", "الزي", "СКИН", "ASPECTO", "TENUE", "SKIN"},
+    {"Weapon Styles", "أشكال الأسلحة", "Стили оружия", "Estilos de armas", "Styles d'armes", "Waffenstile"},
+    {"SELECT", "اختر", "ВЫБРАТЬ", "ELEGIR", "CHOISIR", "WÄHLEN"},
+    {"BUY", "شراء", "КУПИТЬ", "COMPRAR", "ACHETER", "KAUFEN"},
+    {"OWNED", "مملوك", "ЕСТЬ", "TUYO", "ACQUIS", "GEKAUFT"},
+    {"BUY COINS", "شراء العملات", "КУПИТЬ МОНЕТЫ", "COMPRAR MONEDAS", "ACHETER DES PIÈCES", "MÜNZEN KAUFEN"},
     {"Europe", "أوروبا", "Европа", "Europa", "Europe", "Europa"},
     {"America", "أمريكا", "Америка", "América", "Amérique", "Amerika"},
     {"Asia", "آسيا", "Азия", "Asia", "Asie", "Asien"},
@@ -126,11 +134,31 @@ Translate_Script::Translations TextsOf(const Phrase& phrase) {
   return {ShapeArabic(phrase.arabic), phrase.russian, phrase.spanish, phrase.french, phrase.german};
 }
 
+/// Empty when the phrase is not in the book or the device speaks none of its languages.
+std::optional<std::string> TranslationOf(Client& client, std::string_view english) {
+  const Language language = client.Get<Device>().language;
+  const Phrase* phrase = FindPhrase(english);
+  if (!phrase || language == Language::Other) return std::nullopt;
+  return TextsOf(*phrase)[static_cast<std::size_t>(language)];
+}
+
+/// Translates its label's text whenever the game puts a phrase of the book there.
+class FollowsPhraseBook final : public Component {
+ public:
+  void LateUpdate() override {
+    std::string& text = Self().Get<Label>().text;
+    if (text == shown_) return;
+    if (auto translation = TranslationOf(GetClient(), text)) text = std::move(*translation);
+    shown_ = text;
+  }
+
+ private:
+  std::string shown_;
+};
+
 void LocalizePlaceholder(InputField& field) {
-  const Language language = field.GetClient().Get<Device>().language;
-  const Phrase* phrase = FindPhrase(field.placeholder);
-  if (!phrase || language == Language::Other) return;
-  field.placeholder = TextsOf(*phrase)[static_cast<std::size_t>(language)];
+  if (auto translation = TranslationOf(field.GetClient(), field.placeholder))
+    field.placeholder = std::move(*translation);
 }
 
 }  // namespace
@@ -142,6 +170,10 @@ void Localize(Object& root) {
   const Phrase* phrase = label ? FindPhrase(label->text) : nullptr;
   if (!phrase) return;
   root.Add<Translate_Script>(TextsOf(*phrase));
+}
+
+void LocalizeWhatever(Label& label) {
+  if (!label.Self().Find<FollowsPhraseBook>()) label.Self().Add<FollowsPhraseBook>();
 }
 
 }  // namespace zd
