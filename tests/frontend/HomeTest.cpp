@@ -96,6 +96,27 @@ TEST(Home, LabelsFollowTheDevicesLanguage) {
   }
 }
 
+TEST(Home, TheKeysOpenAndCloseThePrompts) {
+  Rig rig(GameCatalog());
+  ScriptedPlayer& player = EnterLobby(rig, "Ann");
+  Input& keys = player.client.Get<Input>();
+  const auto press = [&](InputKey key) {
+    keys.Press(key);
+    rig.Step();
+    keys.Release(key);
+    rig.Step();
+  };
+  press(InputKey::Escape);
+  EXPECT_TRUE(player.CanPress("STAY"));
+  press(InputKey::Escape);
+  EXPECT_TRUE(player.CanPress("Start")) << "the prompt has closed";
+  Press(rig, player, "Extras");
+  Press(rig, player, "Repair");
+  press(InputKey::Return);
+  EXPECT_FALSE(player.CanPress("BRIGHTEN"));
+  EXPECT_TRUE(player.CanPress("Start"));
+}
+
 TEST(Home, AnOverlayThatNobodyHidesEndsByItself) {
   Rig rig(GameCatalog());
   ScriptedPlayer& player = EnterLobby(rig, "Ann");

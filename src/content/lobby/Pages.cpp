@@ -115,7 +115,7 @@ void AddExtras(const Lobby& lobby) {
 
   home.tableAds = launcher.tableAds =
       Prompt(lobby.dialogs, "AdsTable", Icon::Coin, "COINS", "A video offered after a match pays 50 coins.",
-             {{"OK", Invoke(launcher, &Launcher::ExitAdsTable), theme::kGreen}});
+             {{"OK", Invoke(launcher, &Launcher::ExitAdsTable), theme::kGreen, InputKey::Escape}});
 
   const Button::Action close = [&home] { home.CanvasFixBlackScreen->SetActive(false); };
   const Button::Action brighten = [&launcher, close] {
@@ -123,9 +123,9 @@ void AddExtras(const Lobby& lobby) {
     close();
   };
   launcher.DirectLight22 = lobby.scene.Find("Sun");
-  home.CanvasFixBlackScreen =
-      Prompt(lobby.dialogs, "CanvasFixBlackScreen", Icon::Lamp, "TOO DARK?", "Turn up the light in the lobby.",
-             {{"LATER", close}, {"BRIGHTEN", brighten, theme::kGreen}});
+  home.CanvasFixBlackScreen = Prompt(
+      lobby.dialogs, "CanvasFixBlackScreen", Icon::Lamp, "TOO DARK?", "Turn up the light in the lobby.",
+      {{"LATER", close, theme::kSlate, InputKey::Escape}, {"BRIGHTEN", brighten, theme::kGreen, InputKey::Return}});
 }
 
 }  // namespace
