@@ -6,6 +6,7 @@
 #include "content/scenes/GameCatalog.h"
 #include "content/screens/Kit.h"
 #include "harness/Home.h"
+#include "harness/Party.h"
 #include "lobby/older/FindFriendNow.h"
 #include "lobby/older/OlderLaunchers.h"
 #include "lobby/party/PartyRecord.h"
@@ -34,6 +35,24 @@ TEST(Friends, RegionSwitchesLeaveOneChainOfPolls) {
   rig.Run(61);
   EXPECT_NEAR(rig.Web().TimesAsked(web::kGetFriends) - friends, 10, 1);
   EXPECT_NEAR(rig.Web().TimesAsked(web::kGetRequest) - requests, 10, 1);
+}
+
+TEST(Friends, AnEmptyListSaysHowToFillIt) {
+  Rig rig(GameCatalog());
+  ScriptedPlayer &ann = EnterLobby(rig, "Ann"), &bob = EnterLobby(rig, "Bob");
+  constexpr std::string_view kNoFriends = "No friends yet. Add one by name, or tap a line in the chat.",
+                             kNoRequests = "No friend requests yet.";
+  for (const char* control : {"OpenFriends", "ShowRequests"}) Press(rig, ann, control);
+  rig.Run(5);
+  EXPECT_TRUE(ann.Sees(kNoRequests));
+  AddByName(rig, bob, "Ann");
+  AwaitText(rig, ann, "Bob");
+  EXPECT_FALSE(ann.Sees(kNoRequests));
+  PressRow(rig, ann, "ButtonAccept", [&] { return ann.Sees("FRIENDS (1/1)"); });
+  Press(rig, ann, "ShowFriends");
+  rig.Run(5);
+  EXPECT_TRUE(ann.Sees("Bob"));
+  EXPECT_FALSE(ann.Sees(kNoFriends));
 }
 
 TEST(TopFive, ShowsPlaceholdersWhenItsRequestsFail) {

@@ -91,6 +91,8 @@ constexpr Phrase kPhrases[] = {
     {"Friends", "الأصدقاء", "Друзья", "Amigos", "Amis", "Freunde"},
     {"Requests", "الطلبات", "Заявки", "Solicitudes", "Demandes", "Anfragen"},
     {"Add", "إضافة", "Добавить", "Añadir", "Ajouter", "Neu"},
+    {"No friends yet. Add one by name, or tap a line in the chat.", "لا أصدقاء بعد. أضف صديقا باسمه أو اضغط على سطر في الدردشة", "Друзей пока нет. Добавьте по имени или нажмите на строку в чате.", "Aún no tienes amigos. Añade uno por su apodo o toca una línea del chat.", "Pas encore d'amis. Ajoute-en un par son pseudo ou touche une ligne du chat.", "Noch keine Freunde. Füge einen per Name hinzu oder tippe auf eine Chatzeile."},
+    {"No friend requests yet.", "لا توجد طلبات صداقة بعد", "Заявок в друзья пока нет.", "Aún no hay solicitudes.", "Aucune demande pour l'instant.", "Noch keine Anfragen."},
     {"ADD A FRIEND", "أضف صديقا", "ДОБАВИТЬ ДРУГА", "AÑADIR UN AMIGO", "AJOUTER UN AMI", "FREUND HINZUFÜGEN"},
     {"Nickname", "الاسم المستعار", "Никнейм", "Apodo", "Pseudo", "Name"},
     {"Send", "إرسال", "Отправить", "Enviar", "Envoyer", "Senden"},
