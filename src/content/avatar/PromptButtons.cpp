@@ -18,9 +18,10 @@ void BuildPickupRow(Object& root) {
   auto& row = root.Add<WeaponUITest>();
   root.Add<Button>(kit::Invoke(row, &WeaponUITest::ButtonPressedTakeWeapon));
   row.iconOf = PickupIcon;
-  row.picture = kit::Picture(root, "Picture", At(anchor::kLeft, {3, 0}, {88, 44}), nullptr);
-  row.nameWeapon = kit::Text(root, "Title", Inset(92, 8, 6, 36), "", theme::Left(21));
-  row.nameWeaponDes = kit::Text(root, "Description", Inset(92, 36, 6, 12), "Take", theme::Left(16, theme::kMist));
+  // A gap between the picture and the words, which long pictures such as a scope's would otherwise touch.
+  row.picture = kit::Picture(root, "Picture", At(anchor::kLeft, {4, 0}, {78, 39}), nullptr);
+  row.nameWeapon = kit::Text(root, "Title", Inset(90, 8, 6, 36), "", theme::Left(21));
+  row.nameWeaponDes = kit::Text(root, "Description", Inset(90, 36, 6, 12), "Take", theme::Left(16, theme::kMist));
 }
 
 Button& AddPrompt(Object& row, const char* name) {
