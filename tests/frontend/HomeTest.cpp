@@ -80,11 +80,20 @@ TEST(Home, TheNamePlateGoesWithTheFigure) {
 
 TEST(Home, LabelsFollowTheDevicesLanguage) {
   Rig rig(GameCatalog());
-  const std::pair<Language, std::string> starts[] = {
-      {Language::Arabic, ShapeArabic("ابدأ")}, {Language::Russian, "СТАРТ"}, {Language::French, "JOUER"}};
-  for (const auto& [language, start] : starts) {
-    const auto speak = [chosen = language](Client& client) { client.Get<Device>().language = chosen; };
-    EXPECT_TRUE(EnterLobby(rig, start, speak).Sees(start));
+  struct Case {
+    Language language;
+    std::string start, coinsPage;
+  };
+  const Case cases[] = {{Language::Arabic, ShapeArabic("ابدأ"), ShapeArabic("شراء العملات")},
+                        {Language::Russian, "СТАРТ", "КУПИТЬ МОНЕТЫ"},
+                        {Language::French, "JOUER", "ACHETER DES PIÈCES"}};
+  for (const Case& each : cases) {
+    const auto speak = [chosen = each.language](Client& client) { client.Get<Device>().language = chosen; };
+    ScriptedPlayer& player = EnterLobby(rig, each.start, speak);
+    EXPECT_TRUE(player.Sees(each.start));
+    Press(rig, player, "Store");
+    Press(rig, player, "StoreCoins");
+    EXPECT_TRUE(player.Sees(each.coinsPage)) << "a title that the game sets";
   }
 }
 
@@ -108,6 +117,27 @@ TEST(Home, MusicPlaysAndTheHeapIsTrimmedOnceSettled) {
   EXPECT_TRUE(player.client.scene.Find("MusicPlay")->Get<AudioSource>().IsPlaying());
   rig.Run(6);
   EXPECT_EQ(player.client.Get<Device>().memoryReclaims, 1);
+}
+
+TEST(Home, TheKeysOpenAndCloseThePrompts) {
+  Rig rig(GameCatalog());
+  ScriptedPlayer& player = EnterLobby(rig, "Ann");
+  Input& keys = player.client.Get<Input>();
+  const auto press = [&](InputKey key) {
+    keys.Press(key);
+    rig.Step();
+    keys.Release(key);
+    rig.Step();
+  };
+  press(InputKey::Escape);
+  EXPECT_TRUE(player.CanPress("STAY"));
+  press(InputKey::Escape);
+  EXPECT_TRUE(player.CanPress("Start")) << "the prompt has closed";
+  Press(rig, player, "Extras");
+  Press(rig, player, "Repair");
+  press(InputKey::Return);
+  EXPECT_FALSE(player.CanPress("BRIGHTEN"));
+  EXPECT_TRUE(player.CanPress("Start"));
 }
 
 TEST(Home, AnOverlayThatNobodyHidesEndsByItself) {

@@ -59,6 +59,24 @@ TEST(Friends, ARequestSentBeforeTheIdArrivesWaitsForItOrSaysWhy) {
   EXPECT_TRUE(cy.CanPress("AddFriendByN"));
 }
 
+TEST(Friends, AnEmptyListSaysHowToFillIt) {
+  Rig rig(GameCatalog());
+  ScriptedPlayer &ann = EnterLobby(rig, "Ann"), &bob = EnterLobby(rig, "Bob");
+  constexpr std::string_view kNoFriends = "No friends yet. Add one by name, or tap a line in the chat.",
+                             kNoRequests = "No friend requests yet.";
+  for (const char* control : {"OpenFriends", "ShowRequests"}) Press(rig, ann, control);
+  rig.Run(5);
+  EXPECT_TRUE(ann.Sees(kNoRequests));
+  AddByName(rig, bob, "Ann");
+  AwaitText(rig, ann, "Bob");
+  EXPECT_FALSE(ann.Sees(kNoRequests));
+  PressRow(rig, ann, "ButtonAccept", [&] { return ann.Sees("FRIENDS (1/1)"); });
+  Press(rig, ann, "ShowFriends");
+  rig.Run(5);
+  EXPECT_TRUE(ann.Sees("Bob"));
+  EXPECT_FALSE(ann.Sees(kNoFriends));
+}
+
 TEST(TopFive, ShowsPlaceholdersWhenItsRequestsFail) {
   Rig rig(GameCatalog());
   rig.Web().tamper = [](std::string_view target, web::Response& response) {

@@ -88,10 +88,12 @@ MeshRef Hips(const Costume& c) {
   return mesh.Build();
 }
 
+/// A pumpkin or a frog's eyes would stand out through any helmet.
+bool IsTallMask(Costume::Mask mask) { return mask == Costume::Mask::Pumpkin || mask == Costume::Mask::Frog; }
+
 MeshRef HeadUnderHelmet(Costume c) {
   using enum Costume::Hair;
   c.hat = Costume::Hat::None;
-  if (c.mask == Costume::Mask::Pumpkin || c.mask == Costume::Mask::Frog) c.mask = Costume::Mask::None;  // Too tall.
   if (c.hair == Mohawk || c.hair == Afro) c.hair = Short;
   return HeadMesh(c);
 }
@@ -112,11 +114,12 @@ Outfit Tailor(const Costume& c) {
   shin.Paint(c.shoes.Shaded(0.6f)).Box({0, 0.04f - kShin, 0.12f}, {kLegWidth + 0.03f, 0.08f, 0.9f});
 
   const MeshRef head = HeadMesh(c);
-  Outfit outfit{{Hips(c), Chest(c), head}, MaskMesh(c), {}};
+  Outfit outfit{{Hips(c), Chest(c), head}, MaskMesh(c), {}, {}};
   const std::array side{arm.Build(), forearm.Build(), thigh.Build(), shin.Build()};
   for (int i = 0; i < 2; ++i) outfit.limbs.insert(outfit.limbs.end(), side.begin(), side.end());
   outfit.limbsUnderHelmet = outfit.limbs;
   std::ranges::replace(outfit.limbsUnderHelmet, head, HeadUnderHelmet(c));
+  if (!IsTallMask(c.mask)) outfit.maskUnderHelmet = outfit.mask;
   return outfit;
 }
 

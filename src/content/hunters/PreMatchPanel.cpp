@@ -10,6 +10,18 @@ namespace {
 
 constexpr int kAboveTheHud = 25;
 
+/// Keeps what its object holds out of sight while the vote, which stands in the same place, is shown.
+class MakesWayForVote final : public Component {
+ public:
+  explicit MakesWayForVote(Handle<Object> vote) : vote_(vote) {}
+  void LateUpdate() override {
+    for (Object* child : Self().Children()) child->SetActive(!vote_->IsActiveSelf());
+  }
+
+ private:
+  Handle<Object> vote_;
+};
+
 PlayersUIManager::Rows AddTeam(Object& parent, int team) {
   const Color color = team == 1 ? theme::kBlue : theme::kRed;
   Object& sheet = kit::Panel(parent, "Team", Centered({380, 400}, {team == 1 ? -420 : 420, -50}));
@@ -67,14 +79,16 @@ void AddPreMatchPanel(Scene& scene) {
   kit::Panel(root, "Veil", Stretch(), {theme::kNight.WithAlpha(0.35f)});
   kit::Text(root, "Title", Centered({800, 70}, {0, 290}), "VOREZOD URED", theme::Outlined(54, theme::kGold));
   panel.TextShow = kit::Text(root, "TextShow", Centered({800, 44}, {0, 215}), "", theme::Outlined(30));
-  kit::Text(root, "Versus", Centered({200, 90}, {0, 30}), "VS", theme::Outlined(80));
-  kit::Text(root, "Rules", Centered({380, 150}, {0, -110}),
+  Object& intro = kit::Group(root, "Intro");
+  kit::Text(intro, "Versus", Centered({200, 90}, {0, 30}), "VS", theme::Outlined(80));
+  kit::Text(intro, "Rules", Centered({380, 150}, {0, -110}),
             "One team hunts, the other hides. Roles swap every minute. Best of three rounds wins.",
             theme::Paragraph(22));
   panel.teamRows = {AddTeam(root, 1), AddTeam(root, 2)};
   panel.ClickForMap = root.Add<AudioSource>(SoundOf(Sfx::Click));
   panel.ClickForMap->positional = false;
   AddVote(panel);
+  intro.Add<MakesWayForVote>(panel.VoteUI);
   AddWayBack(panel);
 }
 

@@ -73,7 +73,7 @@ void AddExit(const Lobby& lobby) {
   IconButton(lobby.controls, "Exit", At(anchor::kTopRight, {-20, -22}, Vec2(56)), Icon::Exit,
              Invoke(quit, &QuitGame::ShowPanalExit), InputKey::Escape);
   quit.PanalExit = Prompt(lobby.dialogs, "PanalExit", Icon::Exit, "QUIT", "Do you want to leave the game?",
-                          {{"STAY", Invoke(quit, &QuitGame::HidePanalExit), theme::kGreen},
+                          {{"STAY", Invoke(quit, &QuitGame::HidePanalExit), theme::kGreen, InputKey::Escape},
                            {"QUIT", Invoke(quit, &QuitGame::ExitNowwww), theme::kRed}});
 }
 
@@ -85,10 +85,10 @@ void AddHomeControls(const Lobby& lobby) {
   AddTitle(lobby);
   AddShopButtons(lobby);
   AddExit(lobby);
-  lobby.home.CanvasRateGame =
-      Prompt(lobby.dialogs, "CanvasRateGame", Icon::Star, "HAVING FUN?", "Rate the game and get 300 coins.",
-             {{"LATER", Invoke(lobby.home, &LobbyHomeSc::ExitRateButtonFromCanvasOnly)},
-              {"RATE", Invoke(lobby.home, &LobbyHomeSc::RateButtonFromCanvasOnly), theme::kGreen}});
+  lobby.home.CanvasRateGame = Prompt(
+      lobby.dialogs, "CanvasRateGame", Icon::Star, "HAVING FUN?", "Rate the game and get 300 coins.",
+      {{"LATER", Invoke(lobby.home, &LobbyHomeSc::ExitRateButtonFromCanvasOnly), theme::kSlate, InputKey::Escape},
+       {"RATE", Invoke(lobby.home, &LobbyHomeSc::RateButtonFromCanvasOnly), theme::kGreen, InputKey::Return}});
 }
 
 }  // namespace zd::lobby

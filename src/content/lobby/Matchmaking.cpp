@@ -124,7 +124,7 @@ void AddMatchmaking(const Lobby& lobby) {
   lobby.launcher.disconnectionPanel =
       Prompt(lobby.dialogs, "Disconnected", Icon::Globe, "DISCONNECTED", "The server cannot be reached.",
              {{"REGION", Invoke(lobby.launcher, &Launcher::PressShowServers)},
-              {"RETRY", Invoke(lobby.launcher, &Launcher::ReloadScaneNooow), theme::kGreen}});
+              {"RETRY", Invoke(lobby.launcher, &Launcher::ReloadScaneNooow), theme::kGreen, InputKey::Return}});
   // Another region may be up: its panel opens over that one.
   lobby.launcher.ServersOb->SetParent(&lobby.dialogs);
 }

@@ -113,9 +113,10 @@ void AddExtras(const Lobby& lobby) {
   IconButton(row, "Videos", Centered(Vec2(56)), Icon::Play, Invoke(home, &LobbyHomeSc::ShowAdsTable));
   IconButton(row, "Repair", Centered(Vec2(56)), Icon::Lamp, Invoke(home, &LobbyHomeSc::Repair));
 
-  home.tableAds = launcher.tableAds = Prompt(
-      lobby.dialogs, "AdsTable", Icon::Coin, "COINS", "A video offered after a match pays 50 coins.",
-      {{"OK", Invoke(home, &LobbyHomeSc::ExitAdsTable), theme::kGreen}}, Invoke(launcher, &Launcher::ExitAdsTable));
+  home.tableAds = launcher.tableAds =
+      Prompt(lobby.dialogs, "AdsTable", Icon::Coin, "COINS", "A video offered after a match pays 50 coins.",
+             {{"OK", Invoke(home, &LobbyHomeSc::ExitAdsTable), theme::kGreen, InputKey::Return}},
+             Invoke(launcher, &Launcher::ExitAdsTable));
   home.tableAds->Add<ads>();
 
   const Button::Action close = [&home] { home.CanvasFixBlackScreen->SetActive(false); };
@@ -124,9 +125,9 @@ void AddExtras(const Lobby& lobby) {
     close();
   };
   launcher.DirectLight22 = lobby.scene.Find("Sun");
-  home.CanvasFixBlackScreen =
-      Prompt(lobby.dialogs, "CanvasFixBlackScreen", Icon::Lamp, "TOO DARK?", "Turn up the light in the lobby.",
-             {{"LATER", close}, {"BRIGHTEN", brighten, theme::kGreen}});
+  home.CanvasFixBlackScreen = Prompt(
+      lobby.dialogs, "CanvasFixBlackScreen", Icon::Lamp, "TOO DARK?", "Turn up the light in the lobby.",
+      {{"LATER", close, theme::kSlate, InputKey::Escape}, {"BRIGHTEN", brighten, theme::kGreen, InputKey::Return}});
 }
 
 }  // namespace

@@ -29,11 +29,11 @@ void AddSkinSelection(const Lobby& lobby) {
   LobbyPlayer& character = lobby.character;
   const Shape disc = theme::Raised(theme::kBlue, theme::kRound);
   character.leftArrow = IconButton(lobby.canvas, "PreviousSkin", Centered(Vec2(92), {-270, 0}), Icon::ArrowLeft,
-                                   Invoke(character, &LobbyPlayer::leftCharacterselect), InputKey::None, disc)
+                                   Invoke(character, &LobbyPlayer::leftCharacterselect), InputKey::Left, disc)
                             .Self()
                             .SetActive(false);
   character.rightArrow = IconButton(lobby.canvas, "NextSkin", Centered(Vec2(92), {270, 0}), Icon::ArrowRight,
-                                    Invoke(character, &LobbyPlayer::rightCharacterselect), InputKey::None, disc)
+                                    Invoke(character, &LobbyPlayer::rightCharacterselect), InputKey::Right, disc)
                              .Self()
                              .SetActive(false);
   Object& button = Tile(lobby.canvas, "BuyOrUse", At(anchor::kCenter, {290, -250}, {260, 76}),

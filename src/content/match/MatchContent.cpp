@@ -41,7 +41,8 @@ void BuildFeedRow(Object& row) {
 
 Object& AddBigMap(Scene& scene, StateControlScript& state) {
   Object& layer = kit::Layer(scene, "BigMap", kBigMap);
-  Object& frame = AddChart(layer, "BigMapFrame", Centered(Vec2(640)));
+  // A little below the middle: clear of the counters at the top, and over all of the weapon bar's key signs.
+  Object& frame = AddChart(layer, "BigMapFrame", Centered(Vec2(640), {0, -8}));
   frame.Add<Button>(kit::Invoke(state, &StateControlScript::HideMap));
   Object& chart = *frame.Children().front();
   for (const IslandLayout::Hamlet& hamlet : IslandLayout::Get().hamlets) {

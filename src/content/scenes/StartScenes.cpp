@@ -40,7 +40,7 @@ void BuildStartScene(Scene& scene) {
   loading.ErrorConnecting =
       kit::Prompt(canvas, "ErrorConnecting", Icon::Globe, "NO CONNECTION", "The game data could not be downloaded.",
                   {{"QUIT", kit::Invoke(loading, &StartLoading::CloseApp)},
-                   {"RETRY", kit::Invoke(loading, &StartLoading::ErorConnx), theme::kGreen}});
+                   {"RETRY", kit::Invoke(loading, &StartLoading::ErorConnx), theme::kGreen, InputKey::Return}});
   Localize(canvas);
 }
 

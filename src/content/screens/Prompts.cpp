@@ -9,7 +9,8 @@ Object& Prompt(Object& parent, std::string name, Icon icon, std::string title, s
   Text(dialog.body, "Line", TopStrip(92, 44), std::move(line), theme::Plain(24));
   Object& row = Row(dialog.body, "Answers", BottomStrip(0, 64), 20);
   for (Answer& answer : answers) {
-    TextButton(row, answer.caption, Centered({230, 64}), answer.caption, std::move(answer.click), answer.color);
+    TextButton(row, answer.caption, Centered({230, 64}), answer.caption, std::move(answer.click), answer.color).key =
+        answer.key;
   }
   return dialog.root.SetActive(false);
 }

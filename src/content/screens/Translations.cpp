@@ -89,6 +89,8 @@ constexpr Phrase kPhrases[] = {
     {"SKIN", "الزي", "СКИН", "ASPECTO", "TENUE", "SKIN"},
     {"Weapon Styles", "أشكال الأسلحة", "Стили оружия", "Estilos de armas", "Styles d'armes", "Waffenstile"},
     {"BUY COINS", "شراء العملات", "КУПИТЬ МОНЕТЫ", "COMPRAR MONEDAS", "ACHETER DES PIÈCES", "MÜNZEN KAUFEN"},
+    {"No friends yet. Add one by name, or tap a line in the chat.", "لا أصدقاء بعد. أضف صديقا باسمه أو اضغط على سطر في الدردشة", "Друзей пока нет. Добавьте по имени или нажмите на строку в чате.", "Aún no tienes amigos. Añade uno por su apodo o toca una línea del chat.", "Pas encore d'amis. Ajoute-en un par son pseudo ou touche une ligne du chat.", "Noch keine Freunde. Füge einen per Name hinzu oder tippe auf eine Chatzeile."},
+    {"No friend requests yet.", "لا توجد طلبات صداقة بعد", "Заявок в друзья пока нет.", "Aún no hay solicitudes.", "Aucune demande pour l'instant.", "Noch keine Anfragen."},
     {"OWNED", "مملوك", "ЕСТЬ", "TUYO", "ACQUIS", "GEKAUFT"},
     {"SELECT", "اختر", "ВЫБРАТЬ", "ELEGIR", "CHOISIR", "WÄHLEN"},
     {"BUY", "شراء", "КУПИТЬ", "COMPRAR", "ACHETER", "KAUFEN"},

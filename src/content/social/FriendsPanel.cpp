@@ -56,10 +56,23 @@ Object& AddBadge(Object& button, Vec2 corner, Color color) {
       .SetActive(false);
 }
 
-FriendsManager::List AddList(Object& body, Object& tab, Template row, bool shown) {
+/// Shows a line of advice in place of a list that has no rows.
+class EmptyListHint final : public Component {
+ public:
+  EmptyListHint(Handle<Object> list, Handle<Object> hint) : list_(list), hint_(hint) {}
+  void LateUpdate() override { hint_->SetActive(std::ranges::none_of(list_->Children(), &Object::IsActiveSelf)); }
+
+ private:
+  Handle<Object> list_, hint_;
+};
+
+FriendsManager::List AddList(Object& body, Object& tab, Template row, bool shown, std::string emptyHint) {
   Object& page = kit::Plate(body, "Page", Inset(0, 66, 0, 0), theme::kWell).Self().SetActive(shown);
+  Object& hint =
+      kit::Text(page, "Empty", Centered({480, 90}), std::move(emptyHint), theme::Paragraph(22, theme::kMist)).Self();
   Object& content = kit::Scroller(page, "List", Stretch(8));
   static_cast<Placement&>(content.Get<AnchoredRect>()) = At(anchor::kTop, Vec2(0), Vec2(0));
+  page.Add<EmptyListHint>(content, hint);
   return {std::move(row), content, page,
           kit::Plate(tab, "Pressed", BottomStrip(4, 5, 16), {theme::kGold, theme::kRound}).Self().SetActive(shown)};
 }
@@ -99,8 +112,10 @@ FriendsManager& AddFriends(const Lobby& lobby, Object& services) {
   manager.AddFriendByNameOb = AddByNamePanel(windows);
   kit::IconTextButton(tabs, "AddByName", Centered({156, 56}), Icon::Plus, "Add",
                       kit::Invoke(manager, &FriendsManager::ButtunAddFriendByName), theme::kGreen);
-  manager.friends = AddList(dialog.body, friendsTab, {"FriendRow", BuildServiceFriendRow}, true);
-  manager.requests = AddList(dialog.body, requestsTab, {"RequestRow", BuildRequestRow}, false);
+  manager.friends = AddList(dialog.body, friendsTab, {"FriendRow", BuildServiceFriendRow}, true,
+                            "No friends yet. Add one by name, or tap a line in the chat.");
+  manager.requests =
+      AddList(dialog.body, requestsTab, {"RequestRow", BuildRequestRow}, false, "No friend requests yet.");
 
   Object& button =
       kit::IconButton(lobby.sideButtons, "OpenFriends", Centered(Vec2(68)), Icon::Friends, kit::Show(window)).Self();

@@ -3,6 +3,7 @@
 #include "common/Expansion.h"
 #include "common/Keys.h"
 #include "common/WebRequest.h"
+#include "frontend/screens/Translate_Script.h"
 #include "frontend/startup/ServerConfig.h"
 #include "platform/device/Device.h"
 #include "platform/http/Transfer.h"
@@ -37,7 +38,7 @@ void StartLoading::Awake() {
 }
 
 void StartLoading::Start() {
-  ProgressMBdownloader->text = "Loading..";
+  ShowTranslated(*ProgressMBdownloader, "Loading..");
   version_ = AppVersion(GetDevice());
   file_ = PathObbFile(GetDevice(), version_);
   Prefs& prefs = GetClient().prefs;
@@ -103,7 +104,7 @@ Routine StartLoading::Ppprogress(std::shared_ptr<const Transfer> download) {
 }
 
 void StartLoading::Loadinggo() {
-  ProgressMBdownloader->text = "Loading..";
+  ShowTranslated(*ProgressMBdownloader, "Loading..");
   SetActive(TutrialImagess, false);
   GetClient().prefs.Set(keys::IsDownloadedObbVer(version_), 1);
 }
@@ -118,7 +119,7 @@ void StartLoading::RestartScane() {
 
 void StartLoading::ErorConnx() {
   SetActive(ErrorConnecting, false);
-  ProgressMBdownloader->text = "Loading..";
+  ShowTranslated(*ProgressMBdownloader, "Loading..");
   StartRoutine(GetUrlObb());
 }
 

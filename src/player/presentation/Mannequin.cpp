@@ -9,7 +9,8 @@ bool Mannequin::Wear(int number) {
   const Outfit& outfit = selectorArr[number];
   auto& limbs = Self().Get<MeshRenderer>().limbs;
   const auto& meshes = helmeted_ ? outfit.limbsUnderHelmet : outfit.limbs;
-  for (std::size_t i = 0; i < limbs.size(); ++i) limbs[i].mesh = i < meshes.size() ? meshes[i] : outfit.mask;
+  const MeshRef& mask = helmeted_ ? outfit.maskUnderHelmet : outfit.mask;
+  for (std::size_t i = 0; i < limbs.size(); ++i) limbs[i].mesh = i < meshes.size() ? meshes[i] : mask;
   worn_ = number;
   return true;
 }

@@ -15,6 +15,7 @@ struct Outfit {
   MeshRef mask;                ///< For the last limb; empty if the face is bare.
   /// The same limbs, but with no hat or tall hair to poke through a helmet.
   std::vector<MeshRef> limbsUnderHelmet;
+  MeshRef maskUnderHelmet;  ///< The mask, unless it is too big to wear under one.
 };
 
 /// Dresses the jointed renderer on its object in one outfit at a time, so that an outfit not worn costs nothing.

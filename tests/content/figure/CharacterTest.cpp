@@ -56,18 +56,23 @@ TEST_F(Character, DrawsTheLatestWeaponAndSlingsBothGuns) {
   EXPECT_TRUE(gear.IsOnBack(kSniper));
 }
 
-TEST_F(Character, NoHatPokesThroughAHelmetAndItComesBackAfterwards) {
+TEST_F(Character, NoHatOrMaskPokesThroughAHelmetAndItComesBackAfterwards) {
   constexpr int kHeadLimb = 2, kWizard = 24;
-  const auto& head = looks.body->Self().Get<MeshRenderer>().limbs[kHeadLimb];
+  const auto& limbs = looks.body->Self().Get<MeshRenderer>().limbs;
+  const auto& head = limbs[kHeadLimb];
   gear.ActiveHelmet(0);
-  const float helmetTop = gear.helmet->mesh->bounds.max.y;
+  const Bounds helmet = gear.helmet->mesh->bounds;
   for (int outfit = 0; outfit < kOutfitCount; ++outfit) {
     looks.ChangeClothespls(outfit);
-    EXPECT_LT(head.mesh->bounds.max.y, helmetTop) << outfit;
+    EXPECT_LT(head.mesh->bounds.max.y, helmet.max.y) << outfit;
+    if (const MeshRef& mask = limbs.back().mesh) {
+      EXPECT_LT(mask->bounds.max.y, helmet.max.y) << outfit;
+      EXPECT_LE(mask->bounds.max.x, helmet.max.x) << outfit;
+    }
   }
   looks.ChangeClothespls(kWizard);
   gear.HideAllWeapon();
-  EXPECT_GT(head.mesh->bounds.max.y, helmetTop);
+  EXPECT_GT(head.mesh->bounds.max.y, helmet.max.y);
 }
 
 TEST_F(Character, IsKnockedDownRevivedAndEliminated) {

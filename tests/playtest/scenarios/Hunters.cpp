@@ -52,6 +52,7 @@ void PlayTwoNil(const Playtest& playtest, Hunt& hunt) {
   const auto coins = CoinsOf(hunt);
   hunt.Enter([](Rig& rig, ScriptedPlayer& player) { PressStart(rig, player, "VorezodUred"); });
   for (ScriptedPlayer* player : hunt.players) Press(hunt.rig, *player, "Map2");
+  hunt.rig.Require(!hunt.players[0]->Sees("VS"), "the vote in the introduction's place");
   hunt.rig.Run(1);
   playtest.Stage(hunt.rig, "the vote");
   hunt.AwaitRound(1);
