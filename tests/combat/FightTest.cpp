@@ -64,6 +64,30 @@ class SquadFight : public Fight {
   SquadFight() : Fight(true) {}
 };
 
+TEST_F(Fight, AnEmptyGunIsReportedQuietOnceForEachPull) {
+  auto& myCopy = other.client.scene.Find(avatar.Self().Name())->Get<PlayerSettingScriptNow>();
+  int quiet = 0;
+  myCopy.View().On(calls::FireEnd, myCopy, [&](int) { ++quiet; });
+  Give(me, {"UMP9"});
+  Press(rig, me, "AutoFireButton");
+  Press(rig, me, "Slot1");
+  ASSERT_EQ(Magazine("UMP9"), 0);
+  me.Hold("Firejoystick");
+  rig.Run(1.5);
+  EXPECT_EQ(quiet, 1);
+  me.LetGo("Firejoystick");
+  rig.Run(0.1);
+  me.Hold("Firejoystick");
+  rig.Run(0.5);
+  EXPECT_EQ(quiet, 2);
+
+  // A trigger that stays down through a shot reports the gun again when it next runs dry.
+  Magazine("UMP9") = 1;
+  rig.Run(0.5);
+  EXPECT_EQ(Magazine("UMP9"), 0);
+  EXPECT_EQ(quiet, 3);
+}
+
 TEST_F(Fight, SlotsFillThenSwapAndShareOnePool) {
   Give(me, {"M416", "M416", "M16A4", "5.56mm"});
   rig.Run(0.3);
