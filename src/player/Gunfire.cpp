@@ -48,6 +48,7 @@ void Gunfire::StepAutoAim() {
 
 bool Gunfire::StepTriggers() {
   const std::array held{avatar.held.FireAxis, avatar.held.FireAxis2};
+  if (!held[0] && !held[1]) foundEmpty_ = false;
   for (std::size_t button = 0; button < held.size(); ++button) {
     if (!held[button]) {
       Release(firing_[button]);
@@ -63,14 +64,12 @@ bool Gunfire::Pull(bool& firing) {
   const std::optional<int> gun = inventory.DrawnGun();
   if (!gun || !avatar.Iscontrol || inventory.IsReloading() || !IsThereBullet) return true;
   int& magazine = inventory.ammunition.Gshdh_Bullets[*gun];
-  if (magazine == 0) {
-    HandleEmptyMagazine(*gun);
-    return false;
-  }
+  if (magazine == 0) return !HandleEmptyMagazine(*gun);
   std::optional<Vec3> struck;
   if (NextFire.IsReady()) {
     NextFire.Spend();
     --magazine;
+    foundEmpty_ = false;
     inventory.ShowCounts();
     struck = ShowShot(*gun);
     firing = true;
@@ -96,12 +95,19 @@ void Gunfire::Release(bool& firing) {
   if (std::exchange(flashSent_, false)) avatar.SendLook(calls::FireEnd);
 }
 
-void Gunfire::HandleEmptyMagazine(int gun) {
-  avatar.SendLook(calls::FireEnd);
+bool Gunfire::HandleEmptyMagazine(int gun) {
   avatar.animator->SetBool("Fire", false);
-  if (avatar.inventory.Reload(gun)) return;
-  IsThereBullet = false;
-  avatar.timers.After(0.2f, "ActiveIsThereBullet", [this] { IsThereBullet = true; });
+  const bool first = !std::exchange(foundEmpty_, true);
+  // The others are told once that the gun has gone quiet; a trigger held on it finds it empty every 0.2 s.
+  if (first) {
+    avatar.SendLook(calls::FireEnd);
+    flashSent_ = false;
+  }
+  if (!avatar.inventory.Reload(gun)) {
+    IsThereBullet = false;
+    avatar.timers.After(0.2f, "ActiveIsThereBullet", [this] { IsThereBullet = true; });
+  }
+  return first;
 }
 
 std::optional<Vec3> Gunfire::ShowShot(int gun) {

@@ -25,7 +25,9 @@ class Gunfire : public AvatarPart {
 
   /// Pulls the first trigger while an enemy is under the crosshair.
   void StepAutoAim();
-  /// False if the magazine was found empty, which ends the avatar's frame.
+  /// False if the magazine was found empty for the first time since the last shot or since both triggers were let
+  /// go, which ends the avatar's frame. A trigger held on an empty gun finds it empty again every few frames; were
+  /// each of those to end the frame, the fall, the landing and the cooldowns behind would stall while it is held.
   [[nodiscard]] bool StepTriggers();
   void StepCadence();
 
@@ -44,7 +46,9 @@ class Gunfire : public AvatarPart {
  private:
   bool Pull(bool& firing);
   void Release(bool& firing);
-  void HandleEmptyMagazine(int gun);
+  /// Reloads, or blocks the trigger for a moment. True the first time the gun is found empty since the last shot
+  /// or the last release of both triggers.
+  bool HandleEmptyMagazine(int gun);
   /// Where the shot struck, if anywhere.
   std::optional<Vec3> ShowShot(int gun);
   void TickDamage(const Gun& gun);
@@ -55,6 +59,7 @@ class Gunfire : public AvatarPart {
   bool IsThereBullet = true;      ///< Cleared for a moment after pulling an empty gun's trigger.
   std::array<bool, 2> firing_{};  ///< By button.
   bool flashSent_ = false;        ///< The others have been told to show the muzzle flash.
+  bool foundEmpty_ = false;       ///< A trigger held since the last shot has found the gun empty.
 };
 
 }  // namespace zd

@@ -152,7 +152,7 @@ void PlayerSettingScriptNow::StepBattleRoyale() {
   throwing.StepRocket();
   throwing.StepGrenade();
   melee.StepFists();
-  if (TriggersEndFrame()) return;
+  if (!gunfire.StepTriggers()) return;
   melee.StepAxe();
   settings.StepFrameRateProbe();
   stance.StepZipLine();
@@ -169,18 +169,10 @@ void PlayerSettingScriptNow::StepHunters() {
   if (!isMine_) return;
   gunfire.StepAutoAim();
   melee.StepFists();
-  if (TriggersEndFrame()) return;
+  if (!gunfire.StepTriggers()) return;
   damage.StepHurtOverlay();
   StepCountdowns();
   stance.StepSprint();
-}
-
-bool PlayerSettingScriptNow::TriggersEndFrame() {
-  if (!held.FireAxis && !held.FireAxis2) emptyGunHeld_ = false;
-  if (gunfire.StepTriggers()) return false;
-  // A trigger held on an empty gun finds it empty again every few frames; only the first time ends the frame, or
-  // the fall, the landing and the cooldowns behind would lose those frames for as long as it is held.
-  return !std::exchange(emptyGunHeld_, true);
 }
 
 void PlayerSettingScriptNow::StepCountdowns() {

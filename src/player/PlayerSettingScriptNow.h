@@ -131,12 +131,9 @@ class PlayerSettingScriptNow final : public NetworkComponent {
   void SetUpHunters();
   void StepBattleRoyale();
   void StepHunters();
-  /// Pulls or lets go of the triggers. True if that ends the frame.
-  bool TriggersEndFrame();
   void StepCountdowns();
 
   bool isMine_ = false;
-  bool emptyGunHeld_ = false;  ///< A trigger has stayed down since it found the magazine empty.
 };
 
 }  // namespace zd

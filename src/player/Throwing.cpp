@@ -52,7 +52,8 @@ void Throwing::StepGrenade() {
     avatar.animator->SetBool("Throw Grenade", true);
     LineForGrendle->WhereLine(avatar.stance.posture);
     LineForGrendle->Self().SetActive(true);
-    IsFiring6 = true;
+    // One that went off in the hand is gone; a button held on after it cooks the next, which its release throws.
+    if (!std::exchange(IsFiring6, true)) dontGrendle = false;
   }
   if (IsFiring6) Cook();
   avatar.camerawork->LeanOut = IsFiring6 || avatar.timers.IsPending("TossGrendleeo");

@@ -64,6 +64,30 @@ class SquadFight : public Fight {
   SquadFight() : Fight(true) {}
 };
 
+TEST_F(Fight, AnEmptyGunIsReportedQuietOnceForEachPull) {
+  auto& myCopy = other.client.scene.Find(avatar.Self().Name())->Get<PlayerSettingScriptNow>();
+  int quiet = 0;
+  myCopy.View().On(calls::FireEnd, myCopy, [&](int) { ++quiet; });
+  Give(me, {"UMP9"});
+  Press(rig, me, "AutoFireButton");
+  Press(rig, me, "Slot1");
+  ASSERT_EQ(Magazine("UMP9"), 0);
+  me.Hold("Firejoystick");
+  rig.Run(1.5);
+  EXPECT_EQ(quiet, 1);
+  me.LetGo("Firejoystick");
+  rig.Run(0.1);
+  me.Hold("Firejoystick");
+  rig.Run(0.5);
+  EXPECT_EQ(quiet, 2);
+
+  // A trigger that stays down through a shot reports the gun again when it next runs dry.
+  Magazine("UMP9") = 1;
+  rig.Run(0.5);
+  EXPECT_EQ(Magazine("UMP9"), 0);
+  EXPECT_EQ(quiet, 3);
+}
+
 TEST_F(Fight, SlotsFillThenSwapAndShareOnePool) {
   Give(me, {"M416", "M416", "M16A4", "5.56mm"});
   rig.Run(0.3);
@@ -287,19 +311,23 @@ TEST_F(Fight, ABlastHurtsEachCharacterInReachOnce) {
   EXPECT_EQ(other.Avatar().Health, 1);
 }
 
-TEST_F(Fight, AGrenadeCanBeThrownAfterOneWentOffInTheHand) {
+TEST_F(Fight, AButtonHeldOnAfterAGrenadeWentOffInTheHandCooksOneThatItsReleaseThrows) {
+  auto& myCopy = other.client.scene.Find(avatar.Self().Name())->Get<PlayerSettingScriptNow>();
+  std::vector<float> fuses;
+  myCopy.View().On(calls::GrendleStart, myCopy,
+                   [&](float, float, float, float, float, float fuse) { fuses.push_back(fuse); });
   Give(me, {"Grenade"});
   Press(rig, me, "ImageGrendle");
   me.Hold("Grendlejoystick");
   rig.Run(5.5);
-  me.LetGo("Grendlejoystick");
-  rig.Run(8);
   EXPECT_FLOAT_EQ(avatar.Health, 0.4f);
   EXPECT_EQ(inventory.GrendleCounter, 2);
-  Press(rig, me, "Grendlejoystick");
-  rig.Run(2);
+  me.LetGo("Grendlejoystick");
+  rig.Run(1);
   EXPECT_EQ(inventory.GrendleCounter, 1);
-  EXPECT_TRUE(other.client.scene.FindFirst<GrendleScropt>());
+  ASSERT_EQ(fuses.size(), 2u);
+  EXPECT_EQ(fuses[0], 0);
+  EXPECT_NEAR(fuses[1], 4.5f, 0.1f);
 }
 
 TEST_F(Fight, OneWhoFellHoldingAGrenadeIsRevivedUnarmed) {
