@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "combat/Ammunition.h"
+#include "combat/HealthScale.h"
 #include "combat/explosives/AimLine.h"
 #include "combat/loot/LootRolls.h"
 #include "content/models/Items.h"
@@ -31,6 +32,24 @@ TEST(Ammunition, AReloadTopsTheMagazineUp) {
     EXPECT_EQ(std::pair(rounds.Gshdh_Bullets[gun], rounds.Gun_Bullets[gun]),
               std::pair(row.loadedAfter, row.reserveAfter));
   }
+}
+
+TEST(HealthScale, EqualHitsKnockDownAndEliminateOnTheHitThatReachesEachThreshold) {
+  constexpr struct {
+    float damage;
+    int knockingHit, eliminatingHit;
+  } kCases[] = {{0.2f, 5, 8}, {0.4f, 3, 4}, {0.6f, 2, 3}, {0.1f, 10, 15}, {0.03f, 34, 50}};
+  for (const auto& row : kCases) {
+    float health = 1;
+    int knockedAt = 0, eliminatedAt = 0;
+    for (int hit = 1; !eliminatedAt; ++hit) {
+      health = HealthAfterHit(health, row.damage);
+      if (!knockedAt && VitalityOf(health) != Vitality::Standing) knockedAt = hit;
+      if (VitalityOf(health) == Vitality::Eliminated) eliminatedAt = hit;
+    }
+    EXPECT_EQ(std::pair(knockedAt, eliminatedAt), std::pair(row.knockingHit, row.eliminatingHit)) << row.damage;
+  }
+  EXPECT_EQ(HealthAfterHit(0.5f, -3), 0.5f) << "no hit heals";
 }
 
 TEST(Items, EachHasAModelAndTagsAreNotLootCodes) {

@@ -61,7 +61,7 @@ bool Zone::IsHurting() const {
 void Zone::Hurt() {
   if (!IsHurting()) return;
   avatar.damage.isStartBloodFadeIn = true;
-  avatar.Health -= kDamagePerTick;
+  avatar.Health = HealthAfterHit(avatar.Health, kDamagePerTick);
 }
 
 }  // namespace zd

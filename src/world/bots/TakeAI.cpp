@@ -151,7 +151,7 @@ void TakeAI::RpgOrGrendleDamage(float amount, float /*direction*/) {
 }
 
 void TakeAI::Every5SecBot() {
-  if (IsOutBlueZone) Health -= kZoneDamage;
+  if (IsOutBlueZone) Health = HealthAfterHit(Health, kZoneDamage);
   if (announcements_++ <= 1) SetClothesAndNameObject();
 }
 
