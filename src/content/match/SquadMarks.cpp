@@ -65,7 +65,7 @@ void AddSquadDisplay(PlayerSettingScriptNow& avatar) {
   for (int row = 0; row < tags::kSquadSize; ++row) {
     Object& line = kit::Plate(table, "SquadRow", Centered({200, 28}), {theme::kGlass.color, theme::kRound}).Self();
     AddBadge(line, row, At(anchor::kLeft, {2, 0}, Vec2(24)));
-    display.PlayersFriends[row] = kit::Text(line, "Name", Inset(34, 2, 10, 2), "", theme::Left(16));
+    display.PlayersFriends[row] = kit::Text(line, "Name", Inset(34, 2, 10, 2), "", theme::Nickname(theme::Left(16)));
     display.tableFriends[row] = line.SetActive(false);
   }
   AddJoinFriend(avatar.squad, *avatar.hud.CanvasTextsAndBloodEffect);

@@ -42,5 +42,10 @@ constexpr TextStyle Outlined(float size, Color color = kWhite, Vec2 align = anch
 constexpr TextStyle Paragraph(float size, Color color = kWhite, Vec2 align = anchor::kCenter) {
   return {size, color, align, TextEdge::Shadow, true};
 }
+/// For a nickname in a narrow plate: a long one shrinks only so far, and then ends in "…".
+constexpr TextStyle Nickname(TextStyle style) {
+  style.smallestSize = 14;
+  return style;
+}
 
 }  // namespace zd::theme
