@@ -16,7 +16,7 @@ inline constexpr Color kMist = Rgb(0xB4C3DE);
 inline constexpr float kRound = 9999;
 
 /// A window or sheet.
-inline constexpr Shape kPanel{Rgb(0x24365E, 0.96f), 20, 0.65f, 2, Rgb(0x5873AB), false, 14};
+inline constexpr Shape kPanel{Rgb(0x24365E), 20, 0.65f, 2, Rgb(0x5873AB), false, 14};
 /// A backing that lets the game show through.
 inline constexpr Shape kGlass{kNight.WithAlpha(0.55f), 12};
 /// A row or tile on a panel.
