@@ -48,12 +48,16 @@ void BuildArrows(Object& root) {
 
 /// Where a player who looks for a squad can name a friend in the room, and take a place beside him.
 void AddJoinFriend(Squad& squad, Object& layer) {
-  Object& panel = kit::Row(layer, "JoinFriendPanel", At(anchor::kTopLeft, {14, -204}, {300, 44}), 6).SetActive(false);
+  // On a panel of its own, as a field straight over a bright sky is hard to read.
+  Shape sheet = theme::kPanel;
+  sheet.radius = 16;
+  Object& backing = kit::Panel(layer, "JoinFriendPanel", At(anchor::kTopLeft, {14, -200}, {316, 60}), sheet);
+  Object& panel = kit::Row(backing, "Row", Stretch(8), 6);
   squad.FriendName = kit::Field(panel, "FriendName", Centered({200, 44}), "Friend's name");
   squad.FriendName->fontSize = 18;
   squad.FriendName->onSubmit = [&squad] { squad.JoinNamedFriend(); };
   kit::TextButton(panel, "JoinFriendButton", Centered({94, 44}), "JOIN", [&squad] { squad.JoinNamedFriend(); });
-  squad.JoinFriendPanel = panel;
+  squad.JoinFriendPanel = backing.SetActive(false);
 }
 
 }  // namespace
