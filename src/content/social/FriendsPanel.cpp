@@ -120,8 +120,9 @@ FriendsManager& AddFriends(const Lobby& lobby, Object& services) {
   manager.requests =
       AddList(dialog.body, requestsTab, {"RequestRow", BuildRequestRow}, false, "No friend requests yet.");
 
-  Object& button =
-      kit::IconButton(lobby.sideButtons, "OpenFriends", Centered(Vec2(68)), Icon::Friends, kit::Show(window)).Self();
+  Object& button = kit::IconButton(lobby.sideButtons, "OpenFriends", Centered(Vec2(68)), Icon::Friends,
+                                   kit::Show(window), InputKey::F)
+                       .Self();
   manager.ThereOnline = AddBadge(button, anchor::kBottomRight, theme::kGreen);
   manager.ThereRequest1 = AddBadge(button, anchor::kTopRight, theme::kRed);
   manager.ThereRequest2 = AddBadge(requestsTab, anchor::kTopRight, theme::kRed);
