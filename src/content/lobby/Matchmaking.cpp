@@ -45,6 +45,7 @@ void AddModeChooser(const Lobby& lobby) {
     const char *name, *motto;
     int backdrop;
     Icon icon;
+    InputKey key;
     void (Launcher::*choose)();
   };
   const Dialog dialog = Modal(lobby.dialogs, "ChooseMode", {900, 480}, "CHOOSE A MODE",
@@ -52,14 +53,16 @@ void AddModeChooser(const Lobby& lobby) {
   lobby.launcher.ChosseModeOb = dialog.root.SetActive(false);
   Object& row = Row(dialog.body, "Modes", Stretch(), 24);
   for (const Card& card : {Card{Launcher::kBattleRoyale, "BattleRoyale", "Be the last one standing", kDayBackdrop,
-                                Icon::Parachute, &Launcher::ConnectBattleRoyale},
+                                Icon::Parachute, InputKey::Digit1, &Launcher::ConnectBattleRoyale},
                            Card{Launcher::kVorezodUred, "VorezodUred", "Hunters against hunted", kNightBackdrop,
-                                Icon::Lamp, &Launcher::ConnectHuntersMode}}) {
+                                Icon::Lamp, InputKey::Digit2, &Launcher::ConnectHuntersMode}}) {
     const auto choose = [&launcher = lobby.launcher, &character = lobby.character, method = card.choose] {
       character.startgameanimation();
       (launcher.*method)();
     };
-    Object& tile = Tile(row, card.name, Centered({410, 360}), theme::Raised(theme::kSlate, 18), choose).Self();
+    Button& button = Tile(row, card.name, Centered({410, 360}), theme::Raised(theme::kSlate, 18), choose);
+    button.key = card.key;
+    Object& tile = button.Self();
     Image& picture = Picture(tile, "Picture", TopStrip(8, 236, 8), Landscape(card.backdrop));
     picture.keepAspect = false;
     picture.radius = 12;

@@ -59,7 +59,7 @@ void AddStatistics(const Lobby& lobby) {
 
   const Button::Action show = Invoke(page, &ManState::ShowStaticPlayer);
   lobby.character.ShownameTable->Get<Button>().onClick = show;
-  IconButton(lobby.sideButtons, "Statistics", Centered(Vec2(68)), Icon::Chart, show);
+  IconButton(lobby.sideButtons, "Statistics", Centered(Vec2(68)), Icon::Chart, show, InputKey::S);
 }
 
 void AddTutorial(const Lobby& lobby) {
@@ -97,16 +97,16 @@ void AddMissions(const Lobby& lobby) {
   Text(dialog.body, "Hint", TopStrip(0, 44), "Coins are earned by playing", theme::Plain(26, theme::kGold));
   Tips(dialog.body, "Missions", Inset(0, 62, 0, 0), kMissions, theme::kCard);
   IconButton(lobby.sideButtons, "OpenMissions", Centered(Vec2(68)), Icon::Trophy,
-             Invoke(launcher, &Launcher::ShowSelectMission));
+             Invoke(launcher, &Launcher::ShowSelectMission), InputKey::M);
 }
 
 /// One side button unfolds three more: the store page, the adverts' table and the help for a dark picture.
 void AddExtras(const Lobby& lobby) {
   LobbyHomeSc& home = lobby.home;
   Launcher& launcher = lobby.launcher;
-  Object& more =
-      IconButton(lobby.sideButtons, "Extras", Centered(Vec2(68)), Icon::More, Invoke(home, &LobbyHomeSc::OnClickShare))
-          .Self();
+  Object& more = IconButton(lobby.sideButtons, "Extras", Centered(Vec2(68)), Icon::More,
+                            Invoke(home, &LobbyHomeSc::OnClickShare), InputKey::E)
+                     .Self();
   Object& row = Row(more, "ExtraButtons", At(anchor::kLeft, {80, 0}, {188, 56}), 10, 0);
   home.Socailbuttons = row.SetActive(false);
   IconButton(row, "StorePage", Centered(Vec2(56)), Icon::Star, Invoke(home, &LobbyHomeSc::OnClickRate));

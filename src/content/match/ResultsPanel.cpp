@@ -37,9 +37,10 @@ Object& AddSheet(Panel& results, Object& layer, const char* name) {
 Object& AddButtonColumn(Object& panel) { return kit::Column(panel, "Buttons", BottomStrip(20, 144), 12, 0.5f); }
 
 Object& AddVideoButton(Object& buttons, const char* name, Button::Action click) {
-  return kit::IconTextButton(buttons, name, kSideChoice, Icon::Play, "+50 coins", std::move(click), theme::kGreen)
-      .Self()
-      .SetActive(false);
+  Button& video =
+      kit::IconTextButton(buttons, name, kSideChoice, Icon::Play, "+50 coins", std::move(click), theme::kGreen);
+  video.key = InputKey::V;
+  return video.Self().SetActive(false);
 }
 
 /// Returns its caption.
@@ -72,15 +73,15 @@ void AddManagersResults(ManagGame& manager) {
   Object& layer = kit::Layer(manager.Self(), "Results", kResultsOrder);
   manager.textbeforeclose = AddSheet(manager, layer, "textbeforeclose");
   Object& buttons = AddButtonColumn(*manager.textbeforeclose);
-  manager.SpecButton = kit::IconTextButton(buttons, "SpecButton", kSideChoice, Icon::Eye, "Spectate",
-                                           kit::Invoke(manager, &ManagGame::Spectoor))
-                           .Self();
+  Button& spectate = kit::IconTextButton(buttons, "SpecButton", kSideChoice, Icon::Eye, "Spectate",
+                                         kit::Invoke(manager, &ManagGame::Spectoor));
+  spectate.key = InputKey::Space;
+  manager.SpecButton = spectate.Self();
   manager.LobbyText = AddLobbyButton(buttons, "LeaveRoom", kit::Invoke(manager, &ManagGame::LeaveRoomInGame));
-  manager.EndButtonsForHuntersMode =
-      kit::TextButton(layer, "EndButtonsForHuntersMode", At(anchor::kBottom, {0, 60}, {230, 68}), "Play again",
-                      kit::Invoke(manager, &ManagGame::PlayAgain), theme::kGreen)
-          .Self()
-          .SetActive(false);
+  Button& again = kit::TextButton(layer, "EndButtonsForHuntersMode", At(anchor::kBottom, {0, 60}, {230, 68}),
+                                  "Play again", kit::Invoke(manager, &ManagGame::PlayAgain), theme::kGreen);
+  again.key = InputKey::Return;
+  manager.EndButtonsForHuntersMode = again.Self().SetActive(false);
 }
 
 }  // namespace zd

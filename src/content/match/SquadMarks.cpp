@@ -48,12 +48,16 @@ void BuildArrows(Object& root) {
 
 /// Where a player who looks for a squad can name a friend in the room, and take a place beside him.
 void AddJoinFriend(Squad& squad, Object& layer) {
-  Object& panel = kit::Row(layer, "JoinFriendPanel", At(anchor::kTopLeft, {14, -204}, {300, 44}), 6).SetActive(false);
+  // On a panel of its own, as a field straight over a bright sky is hard to read.
+  Shape sheet = theme::kPanel;
+  sheet.radius = 16;
+  Object& backing = kit::Panel(layer, "JoinFriendPanel", At(anchor::kTopLeft, {14, -200}, {316, 60}), sheet);
+  Object& panel = kit::Row(backing, "Row", Stretch(8), 6);
   squad.FriendName = kit::Field(panel, "FriendName", Centered({200, 44}), "Friend's name");
   squad.FriendName->fontSize = 18;
   squad.FriendName->onSubmit = [&squad] { squad.JoinNamedFriend(); };
   kit::TextButton(panel, "JoinFriendButton", Centered({94, 44}), "JOIN", [&squad] { squad.JoinNamedFriend(); });
-  squad.JoinFriendPanel = panel;
+  squad.JoinFriendPanel = backing.SetActive(false);
 }
 
 }  // namespace
@@ -65,7 +69,7 @@ void AddSquadDisplay(PlayerSettingScriptNow& avatar) {
   for (int row = 0; row < tags::kSquadSize; ++row) {
     Object& line = kit::Plate(table, "SquadRow", Centered({200, 28}), {theme::kGlass.color, theme::kRound}).Self();
     AddBadge(line, row, At(anchor::kLeft, {2, 0}, Vec2(24)));
-    display.PlayersFriends[row] = kit::Text(line, "Name", Inset(34, 2, 10, 2), "", theme::Left(16));
+    display.PlayersFriends[row] = kit::Text(line, "Name", Inset(34, 2, 10, 2), "", theme::Nickname(theme::Left(16)));
     display.tableFriends[row] = line.SetActive(false);
   }
   AddJoinFriend(avatar.squad, *avatar.hud.CanvasTextsAndBloodEffect);

@@ -16,7 +16,7 @@ inline constexpr Color kMist = Rgb(0xB4C3DE);
 inline constexpr float kRound = 9999;
 
 /// A window or sheet.
-inline constexpr Shape kPanel{Rgb(0x24365E, 0.96f), 20, 0.65f, 2, Rgb(0x5873AB), false, 14};
+inline constexpr Shape kPanel{Rgb(0x24365E), 20, 0.65f, 2, Rgb(0x5873AB), false, 14};
 /// A backing that lets the game show through.
 inline constexpr Shape kGlass{kNight.WithAlpha(0.55f), 12};
 /// A row or tile on a panel.
@@ -41,6 +41,11 @@ constexpr TextStyle Outlined(float size, Color color = kWhite, Vec2 align = anch
 }
 constexpr TextStyle Paragraph(float size, Color color = kWhite, Vec2 align = anchor::kCenter) {
   return {size, color, align, TextEdge::Shadow, true};
+}
+/// For a nickname in a narrow plate: a long one shrinks only so far, and then ends in "…".
+constexpr TextStyle Nickname(TextStyle style) {
+  style.smallestSize = 14;
+  return style;
 }
 
 }  // namespace zd::theme

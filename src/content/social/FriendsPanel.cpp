@@ -4,6 +4,7 @@
 #include "lobby/friends/AddFriendByName.h"
 #include "lobby/friends/FriendRows.h"
 #include "lobby/friends/FriendsManager.h"
+#include "platform/ui/ScrollList.h"
 
 namespace zd::lobby {
 namespace {
@@ -72,6 +73,8 @@ FriendsManager::List AddList(Object& body, Object& tab, Template row, bool shown
       kit::Text(page, "Empty", Centered({480, 90}), std::move(emptyHint), theme::Paragraph(22, theme::kMist)).Self();
   Object& content = kit::Scroller(page, "List", Stretch(8));
   static_cast<Placement&>(content.Get<AnchoredRect>()) = At(anchor::kTop, Vec2(0), Vec2(0));
+  // The list is given a height for a taller page than this, so it scrolls only as far as its rows go.
+  content.Parent()->Get<ScrollList>().toLastRow = true;
   page.Add<EmptyListHint>(content, hint);
   return {std::move(row), content, page,
           kit::Plate(tab, "Pressed", BottomStrip(4, 5, 16), {theme::kGold, theme::kRound}).Self().SetActive(shown)};
@@ -117,8 +120,9 @@ FriendsManager& AddFriends(const Lobby& lobby, Object& services) {
   manager.requests =
       AddList(dialog.body, requestsTab, {"RequestRow", BuildRequestRow}, false, "No friend requests yet.");
 
-  Object& button =
-      kit::IconButton(lobby.sideButtons, "OpenFriends", Centered(Vec2(68)), Icon::Friends, kit::Show(window)).Self();
+  Object& button = kit::IconButton(lobby.sideButtons, "OpenFriends", Centered(Vec2(68)), Icon::Friends,
+                                   kit::Show(window), InputKey::F)
+                       .Self();
   manager.ThereOnline = AddBadge(button, anchor::kBottomRight, theme::kGreen);
   manager.ThereRequest1 = AddBadge(button, anchor::kTopRight, theme::kRed);
   manager.ThereRequest2 = AddBadge(requestsTab, anchor::kTopRight, theme::kRed);

@@ -30,7 +30,7 @@ Slots::NamePlate AddNamePlate(Object& parent, Vec2 position) {
     return kit::Plate(panel, "Lamp", Around(anchor::kLeft, {18, 0}, Vec2(13)), {color, theme::kRound}).Self();
   };
   return {panel.SetActive(false), lamp(theme::kGreen), lamp(theme::kRed),
-          kit::Text(panel, "Name", Inset(32, 2, 12, 2), "", {18})};
+          kit::Text(panel, "Name", Inset(32, 2, 12, 2), "", theme::Nickname({18}))};
 }
 
 Slots::Slot AddSlot(const Lobby& lobby, Object& figures, Object& labels, int index) {

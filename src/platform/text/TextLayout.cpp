@@ -20,7 +20,7 @@ struct Line {
 /// A text's letters, with the distance in ems of each from the start if all stood on one line.
 class Run {
  public:
-  Run(Font& font, std::string_view markup) : letters(ParseMarkup(markup)), starts(1, 0.0f) {
+  Run(Font& font, std::vector<MarkedLetter> text) : letters(std::move(text)), starts(1, 0.0f) {
     for (size_t i = 0; i < letters.size(); ++i) {
       const float kerning = i + 1 < letters.size() ? font.Kerning(letters[i].code, letters[i + 1].code) : 0;
       starts.push_back(starts.back() + font.Advance(letters[i].code) + kerning);
@@ -48,6 +48,17 @@ class Run {
     return lines;
   }
 
+  /// The letters that fit in `width` ems with an ellipsis after them, which takes the colour of the last one.
+  Run CutShort(Font& font, float width) const {
+    constexpr char32_t kEllipsis = U'…';
+    width -= font.Advance(kEllipsis);
+    size_t end = 0;
+    while (end < letters.size() && starts[end + 1] <= width) ++end;
+    std::vector<MarkedLetter> kept(letters.begin(), letters.begin() + end);
+    kept.push_back({kEllipsis, end > 0 ? kept.back().rgba : std::nullopt});
+    return {font, std::move(kept)};
+  }
+
   std::vector<MarkedLetter> letters;
   std::vector<float> starts;
 };
@@ -61,16 +72,20 @@ std::vector<Line> Fit(const Run& run, const TextFormat& format, TextLayout& layo
     // The gap under the last line may stick out.
     const float inkHeight = layout.extent.y - layout.size * (Font::kLineHeight - 1);
     const bool fits = layout.extent.x <= format.box.x && inkHeight <= format.box.y;
-    if (fits || !format.shrink || layout.size <= kSmallestSize) return lines;
+    if (fits || !format.shrink || layout.size <= std::max(kSmallestSize, format.smallest)) return lines;
   }
 }
 
 }  // namespace
 
 TextLayout LayOutText(Font& font, std::string_view markup, const TextFormat& format) {
-  const Run run(font, markup);
+  Run run(font, ParseMarkup(markup));
   TextLayout layout;
-  const std::vector<Line> lines = Fit(run, format, layout);
+  std::vector<Line> lines = Fit(run, format, layout);
+  if (format.smallest > 0 && !format.wrap && layout.extent.x > format.box.x) {
+    run = run.CutShort(font, format.box.x / layout.size);
+    lines = Fit(run, format, layout);
+  }
   float baseline = (format.box.y - layout.extent.y) * format.align.y + layout.size * Font::kBaseline;
   for (const Line& line : lines) {
     const float left = (format.box.x - line.width * layout.size) * format.align.x;

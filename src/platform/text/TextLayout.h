@@ -18,6 +18,8 @@ struct TextFormat {
   glm::vec2 align{};   ///< (0, 0) is top left, (1, 1) bottom right.
   bool wrap = false;   ///< Break lines at spaces, and inside a word that is wider than the box.
   bool shrink = true;  ///< Lower the size until the text fits the box.
+  /// Above 0, the size that a shrinking line of text goes no lower than: what is still too wide then ends in "…".
+  float smallest = 0;
 
   bool operator==(const TextFormat&) const = default;
 };

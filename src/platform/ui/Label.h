@@ -16,6 +16,7 @@ struct TextStyle {
   TextEdge edge = TextEdge::Shadow;
   bool wrap = false;
   bool shrinkToFit = true;
+  float smallestSize = 0;  ///< Above 0, a line that is still too wide at this size ends in "…".
 };
 
 /// Shows a text with colour tags and line breaks. Pass what a player wrote through `DisplayText` first.

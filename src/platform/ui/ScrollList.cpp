@@ -21,6 +21,16 @@ void ScrollList::DrawOver(Painter& painter, const Area& area) const {
 }
 
 float ScrollList::ContentHeight() const {
+  if (toLastRow) {
+    const Area list = AreaOf(content->Self());
+    float lowest = 0;
+    for (const Object* row : content->Self().Children()) {
+      if (!row->IsActiveSelf()) continue;
+      const Area area = AreaOf(*row);
+      lowest = std::max(lowest, list.ToLocal(area.ToScreen({0, area.size.y})).y);
+    }
+    return lowest;
+  }
   const auto* stack = content->Self().Find<Stack>();
   return std::max(content->size.y, stack ? stack->Length() : 0);
 }

@@ -21,6 +21,8 @@ class ScrollList final : public Control {
 
   /// A child that hangs from the top. It is as high as its size says, or as its `Stack` needs.
   Handle<AnchoredRect> content;
+  /// Scroll only as far as the lowest shown child of the content, whatever height its size says.
+  bool toLastRow = false;
 
  private:
   float ContentHeight() const;

@@ -51,5 +51,22 @@ TEST(TextLayout, WrapsAtSpacesThenInsideWordsAndShrinksToFit) {
   EXPECT_NEAR(shrunk.glyphs[0].pen.x, 100 - shrunk.extent.x, 0.01f);
 }
 
+TEST(TextLayout, ALineThatOutgrowsItsSmallestSizeEndsInAnEllipsis) {
+  Font font;
+  ASSERT_TRUE(font.Loaded());
+  TextFormat format{20, {100, 30}};
+  format.smallest = 14;
+  const TextLayout cut = LayOutText(font, "<color=#ff0000>wwwwwwwwww</color>", format);
+  EXPECT_EQ(cut.glyphs.back().letter.code, U'…');
+  EXPECT_EQ(cut.glyphs.back().letter.rgba, 0xff0000ffu) << "in the colour of the cut text";
+  EXPECT_LT(cut.glyphs.size(), 10);
+  EXPECT_LE(cut.extent.x, 100);
+  EXPECT_GE(cut.size, 14);
+
+  const TextLayout whole = LayOutText(font, "www", format);
+  EXPECT_EQ(whole.glyphs.size(), 3);
+  EXPECT_EQ(whole.size, 20);
+}
+
 }  // namespace
 }  // namespace zd

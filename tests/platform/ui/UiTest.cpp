@@ -170,6 +170,20 @@ TEST_F(UiTest, DraggingARowScrollsItsListInsteadOfClicking) {
   EXPECT_EQ(clicks, 0);
 }
 
+TEST_F(UiTest, AListOfPlacedRowsScrollsOnlyAsFarAsItsLowestShownRow) {
+  auto& list = Put<ScrollList>(Centered({200, 200}));
+  list.toLastRow = true;
+  list.content = Put<Image>(TopStrip(0, 780), &list.Self()).Self().Get<AnchoredRect>();
+  for (float top : {0, 150, 300}) Put<Image>(TopStrip(top, 100), &list.content->Self());
+  Step();
+  list.ScrollBy(1000);
+  EXPECT_EQ(list.content->position.y, 200);
+
+  list.content->Self().Children().back()->SetActive(false);
+  Step();
+  EXPECT_EQ(list.content->position.y, 50);
+}
+
 TEST_F(UiTest, DrawsFillsAndMixedScripts) {
   Put<Image>(Stretch()).color = kBlack;
   auto& dial = Put<Image>(At(anchor::kTopLeft, {0, 0}, {200, 200}));
