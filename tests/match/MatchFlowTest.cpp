@@ -70,11 +70,13 @@ TEST_F(MatchFlow, APlayerWhoDoesNothingIsThrownOutAndLandsReadyToFight) {
   EXPECT_FALSE(avatar.stance.IsModeAxe || avatar.stance.IsSpeeeeedMoving || player.CanPress("JumpButton"));
   EXPECT_EQ(avatar.population.FaIntPlay, 76);
   rig.Run(1);
-  // The aeroplane's view looks down on it from high above.
+  // The aeroplane's view looks down on it from behind and above, over the island ahead.
   const Object& plane = *player.client.scene.Find("AirPlane");
   const Object& view = *player.client.scene.Find("AirPlaneCamera");
-  EXPECT_NEAR(view.Position().y - plane.Position().y, 140, 1);
-  EXPECT_LT(view.Forward().y, -0.95f);
+  EXPECT_NEAR(view.Position().y - plane.Position().y, 80, 1);
+  EXPECT_NEAR(glm::distance(Vec2(view.Position().x, view.Position().z), Vec2(plane.Position().x, plane.Position().z)),
+              170, 1);
+  EXPECT_NEAR(glm::dot(glm::normalize(plane.Position() - view.Position()), view.Forward()), 1, 1e-3f);
 
   Await(avatar.drop.IjumpedAndImInAir, 40);
   EXPECT_NEAR(player.Position().x, 700, 3);

@@ -97,12 +97,15 @@ void AddView(MoveAirPlaneScr& plane) {
   plane.Cubee = root.AddChild("Pivot", Vec3(0), Euler(0, -12, 0));
   auto& orbit = plane.Cubee->Add<CameraWorkAirPlane>();
   orbit.cameraAir = plane.camero;
+  orbit.distance = 170;  // Far enough behind to see where to jump.
 
   plane.CanvasMove = kit::Layer(root, "CanvasMove");
   Object& field = kit::Group(*plane.CanvasMove, "TouchField");
   field.Add<DragField>();
   field.Add<joySetplane>();
-  field.Add<PlaneAni>().CWW = orbit;
+  auto& swing = field.Add<PlaneAni>();
+  swing.CWW = orbit;
+  swing.rotX = 80;  // The height over the aeroplane, until the player drags it.
   AddChart(*plane.CanvasMove, "RouteMap", At(anchor::kTopRight, {-14, -14}, Vec2(250)));
 }
 
