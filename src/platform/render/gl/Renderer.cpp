@@ -5,6 +5,7 @@
 #include "platform/render/Screen.h"
 #include "platform/render/gl/EffectPainter.h"
 #include "platform/render/gl/OverlayPainter.h"
+#include "platform/render/gl/RecentCache.h"
 #include "platform/render/gl/ScenePainter.h"
 #include "platform/scene/Client.h"
 #include "platform/ui/Ui.h"
@@ -13,6 +14,8 @@ namespace zd {
 namespace {
 
 constexpr int kSamples = 4;
+/// A chart is drawn again after this many frames even if its camera stayed, for whatever moves on it.
+constexpr int kChartFrames = 4;
 
 bool DrawsInSoftware() {
   const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -54,11 +57,39 @@ class Renderer::Painters {
     Copy(*resolved_, framebuffer);
   }
 
+  /// Whether the camera's target needs a new picture. A chart, seen from above, changes little from frame to frame
+  /// but costs as much as a view of the ground: it keeps its picture until a corner has moved by half a pixel.
+  bool IsStale(const Camera& camera) {
+    if (!camera.orthographic) return true;
+    const std::array<Vec3, 3> corners{camera.ViewportRay({0, 0}).origin, camera.ViewportRay({1, 0}).origin,
+                                      camera.ViewportRay({0, 1}).origin};
+    const float halfPixel = camera.orthographicSize / camera.PictureSize().y;
+    Chart& chart = charts_.Get(camera.target, [] { return Chart{}; });
+    bool moved = !chart.corners;
+    for (std::size_t i = 0; i < corners.size() && !moved; ++i) {
+      moved = glm::distance((*chart.corners)[i], corners[i]) > halfPixel;
+    }
+    if (!moved && ++chart.age < kChartFrames) return false;
+    chart = {corners, 0};
+    return true;
+  }
+
+  void EndFrame() {
+    scene.EndFrame();
+    overlay.EndFrame();
+    charts_.EndFrame();
+  }
+
   ScenePainter scene;
   EffectPainter effects;
   OverlayPainter overlay;
 
  private:
+  struct Chart {
+    std::optional<std::array<Vec3, 3>> corners;  ///< Where three corners of the last picture were.
+    int age = 0;                                 ///< Frames since it was drawn.
+  };
+
   static void Copy(const RenderTarget& from, GLuint to) {
     const glm::ivec2 size = from.Size();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from.Framebuffer());
@@ -67,6 +98,7 @@ class Renderer::Painters {
   }
 
   std::optional<RenderTarget> sampled_, resolved_;
+  RecentCache<TextureRef, Chart> charts_;
 };
 
 Renderer::Renderer() : maySmoothEdges(!DrawsInSoftware()), painters_(std::make_unique<Painters>()) {
@@ -83,7 +115,7 @@ void Renderer::Draw(Client& client, unsigned framebuffer) {
     if (!camera.IsRunning()) return;
     if (!camera.target) {
       if (!onScreen || camera.priority >= onScreen->priority) onScreen = &camera;
-    } else if (Shows(overlay, camera.target)) {
+    } else if (Shows(overlay, camera.target) && painters_->IsStale(camera)) {
       painters_->scene.Paint(View(camera), painters_->overlay.TargetFor(camera.target).Framebuffer());
     }
   });
@@ -93,8 +125,7 @@ void Renderer::Draw(Client& client, unsigned framebuffer) {
   glViewport(0, 0, size.x, size.y);
   if (onScreen) painters_->effects.Paint(*onScreen);
   painters_->overlay.Paint(overlay, size);
-  painters_->scene.EndFrame();
-  painters_->overlay.EndFrame();
+  painters_->EndFrame();
 }
 
 }  // namespace zd
