@@ -4,9 +4,7 @@
 #include "match/ResultsSheet.h"
 #include "match/hunters/ForExitorPlayAgain.h"
 #include "platform/math/Bounds.h"
-#include "platform/render/Environment.h"
 #include "player/LocalPlayer.h"
-#include "world/Showing.h"
 
 namespace zd {
 namespace {
@@ -47,11 +45,6 @@ void ManagGame::Spectoor() { textbeforeclose->SetActive(false); }
 void ManagGame::ShowVideoRewardddddd() {
   if (Hs) Hs->ShowAds();
   SpecButton->SetActive(false);
-}
-
-void ManagGame::StartGame_disblai_light() {
-  GetClient().Get<Environment>().ambientIntensity = 0;
-  SetAllActive(std::array{DiretcLight1, DiretcLight2}, false);
 }
 
 void ManagGame::BeforeLeaveRoom(const MatchResult& result) {
