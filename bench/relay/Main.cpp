@@ -1,6 +1,7 @@
 // Loads the relay with full rooms over loopback, and reports the CPU time that it takes for each forwarded message.
 // Usage: relay-bench [ROOMS [SECONDS]]. Exits with 1 if a reliable call was lost.
 
+#include <CLI/CLI.hpp>
 #include <fmt/format.h>
 #include <sys/resource.h>
 #include <time.h>
@@ -121,6 +122,12 @@ int Measure(int rooms, int seconds) {
 }  // namespace zd
 
 int main(int argc, char** argv) {
+  int rooms = 40, seconds = 5;
+  CLI::App app("Plays full rooms through the relay, and measures what it costs");
+  app.option_defaults()->always_capture_default();
+  app.add_option("ROOMS", rooms, "How many rooms play")->check(CLI::Range(1, 200));
+  app.add_option("SECONDS", seconds, "For how long")->check(CLI::Range(1, 600));
+  CLI11_PARSE(app, argc, argv);
   zd::AllowManySockets();
-  return zd::Measure(argc > 1 ? std::stoi(argv[1]) : 40, argc > 2 ? std::stoi(argv[2]) : 5);
+  return zd::Measure(rooms, seconds);
 }

@@ -1,5 +1,6 @@
 // web-bench [CLIENTS [SECONDS]]: every client polls the web server once a second over a connection of its own.
 
+#include <CLI/CLI.hpp>
 #include <arpa/inet.h>
 #include <fmt/format.h>
 #include <sys/resource.h>
@@ -90,7 +91,12 @@ std::vector<double> Measure(std::uint16_t port, int clients, int seconds) {
 }  // namespace zd
 
 int main(int argc, char** argv) {
-  const int clients = argc > 1 ? std::stoi(argv[1]) : 1000, seconds = argc > 2 ? std::stoi(argv[2]) : 5;
+  int clients = 1000, seconds = 5;
+  CLI::App app("Polls the web server as players in the lobby do, and times the replies");
+  app.option_defaults()->always_capture_default();
+  app.add_option("CLIENTS", clients, "How many players poll")->check(CLI::Range(1, 20000));
+  app.add_option("SECONDS", seconds, "For how long")->check(CLI::Range(1, 600));
+  CLI11_PARSE(app, argc, argv);
   zd::AllowManySockets();
   const auto data = std::filesystem::temp_directory_path() / fmt::format("zandrift-web-bench-{}", getpid());
   const auto host = std::get<zd::ServerHost>(zd::ServerHost::Start({.dataFolder = data}));
