@@ -67,13 +67,20 @@ class SiteTest : public testing::Test {
 };
 
 TEST_F(SiteTest, NamesThatAreTakenOrWouldBreakAReplyAreRefused) {
-  for (const std::string& name : std::vector<std::string>{"Ann", "", "   ", std::string(33, 'a'), "a✢b", "a❂", "a\nb",
-                                                          "xNONEx", "nobody", "no"}) {
+  // Besides the taken and the unreadable: names that only look like another, by a blank at an end, a character that
+  // draws as nothing, or one that turns the text around.
+  for (const std::string& name : std::vector<std::string>{"Ann",       "",          "   ",       std::string(33, 'a'),
+                                                          "a✢b",       "a❂",        "a\nb",      "xNONEx",
+                                                          "nobody",    "no",        "Ann ",      " Ann",
+                                                          "Ann\u00a0", "\u3000Ann", "A\u200bnn", "An\u200dn",
+                                                          "\u202eAnn", "Ann\u2066", "\ufeffAnn", "A\u00adnn",
+                                                          "\u3164"}) {
     EXPECT_EQ(Ask(kCheckName, {{"name", name}}), "taken") << name;
     EXPECT_NE(SignUp(name, "9"), kSuccess) << name;
   }
-  for (const std::string name :
-       {"ann", "nob", "a b&c=d", "'); DROP TABLE accounts;--", "سلامسلامسلامسلامسلامسلامسلامسلام"}) {
+  for (const std::string& name :
+       std::vector<std::string>{"ann", "nob", "a b&c=d", "'); DROP TABLE accounts;--",
+                                "سلامسلامسلامسلامسلامسلامسلامسلام", "张伟", "Ann 🙂", std::string(32, 'b')}) {
     EXPECT_EQ(Ask(kCheckName, {{"name", name}}), "new") << name;
     SignUp(name);
     EXPECT_THAT(Ask(kGetName), StartsWith("  " + name + "❂"));
