@@ -1,11 +1,13 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <variant>
 
 #include "protocol/Transport.h"
 #include "server/web/Site.h"
 
+struct MHD_Connection;
 struct MHD_Daemon;
 
 namespace zd::web {
@@ -25,9 +27,23 @@ class HttpServer {
  private:
   struct Callbacks;
 
+  /// The open connections of one client address, and which of them wait between requests, oldest first.
+  struct Client {
+    int open = 0;
+    std::vector<MHD_Connection*> idle;
+  };
+
   explicit HttpServer(std::unique_ptr<Site> site) : site_(std::move(site)) {}
 
+  /// Whether a connection from this address may open; at the bound, the address's oldest idle one makes room.
+  bool Admit(std::uint32_t address);
+  /// Marks a connection as waiting between requests, or as busy with one.
+  void Waits(MHD_Connection* connection, bool idle);
+
   std::unique_ptr<Site> site_;
+  // Touched only on the server's thread, in its callbacks.
+  std::map<std::uint32_t, Client> addresses_;
+  std::map<MHD_Connection*, std::uint32_t> addressOf_;
   std::string scheme_;
   std::string address_;
   std::string certificate_;
