@@ -18,6 +18,9 @@ constexpr auto kAttendInterval = std::chrono::milliseconds(100);
 // What a peer may leave unacknowledged. A late joiner gets a room's whole buffer at once.
 constexpr std::size_t kMaxUnsentBytes = 8 << 20;
 
+/// Services of ENet in one Poll that find nothing to tell while datagrams still wait. Each reads up to 256.
+constexpr int kMostServicesPerPoll = 64;
+
 struct HostLimits {
   std::size_t peers;
   std::size_t packetBytes;
@@ -77,8 +80,15 @@ class EnetTransport final : public Transport {
       dropped_.pop_back();
       return TransportEvent{TransportEvent::Kind::Disconnected, peer};
     }
+    // ENet drops a datagram from no peer of its own at a glance, but one larger than its buffer (so junk) ends a
+    // service as an error with the rest still queued behind it: read on while the socket has more, or a stranger's
+    // junk would hold up the rooms' traffic for a whole update each time.
     ENetEvent event;
-    if (enet_host_service(host_, &event, 0) > 0) return Translate(event);
+    for (int service = 0; service < kMostServicesPerPoll; ++service) {
+      const int outcome = enet_host_service(host_, &event, 0);
+      if (outcome > 0) return Translate(event);
+      if (outcome == 0 && !IsMoreWaiting()) break;
+    }
     DropUnfitPeers();
     return dropped_.empty() ? std::nullopt : Poll();
   }
@@ -98,6 +108,11 @@ class EnetTransport final : public Transport {
 
  private:
   std::span<ENetPeer> Peers() { return {host_->peers, host_->peerCount}; }
+
+  bool IsMoreWaiting() const {
+    enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE;
+    return enet_socket_wait(host_->socket, &condition, 0) == 0 && (condition & ENET_SOCKET_WAIT_RECEIVE) != 0;
+  }
 
   TransportEvent Translate(const ENetEvent& event) {
     const PeerId peer = event.peer->incomingPeerID;
