@@ -3,12 +3,15 @@
 #include <freetype/freetype.h>
 #include <freetype/ftadvanc.h>
 #include <freetype/ftglyph.h>
+#include <freetype/ftoutln.h>
 #include <freetype/ftstroke.h>
 
 namespace zd {
 namespace {
 
 constexpr float kSubpixels = 64;
+/// The fallback faces are regular; thickening them by this much of an em sets them beside the bold main face.
+constexpr float kFallbackBoldEms = 0.04f;
 
 GlyphBitmap Copy(const FT_BitmapGlyphRec& glyph) {
   GlyphBitmap result{.size = glm::ivec2(glyph.bitmap.width, glyph.bitmap.rows), .offset = {glyph.left, -glyph.top}};
@@ -22,17 +25,38 @@ GlyphBitmap Copy(const FT_BitmapGlyphRec& glyph) {
 }  // namespace
 
 struct Font::Face {
+  /// A character's glyph, in the face that draws it.
+  struct Glyph {
+    FT_Face face;
+    FT_UInt index;
+  };
+
   FT_Library library = nullptr;
-  FT_Face face = nullptr;
+  std::vector<FT_Face> faces;  // The main face first.
   FT_Stroker stroker = nullptr;
 
-  FT_UInt Index(char32_t code) const { return FT_Get_Char_Index(face, code); }
-  float Ems(FT_Pos units) const { return static_cast<float>(units) / face->units_per_EM; }
+  /// The main face's box where no face has the character.
+  Glyph Find(char32_t code) const {
+    for (FT_Face face : faces) {
+      if (const FT_UInt index = FT_Get_Char_Index(face, code)) return {face, index};
+    }
+    return {faces.front(), 0};
+  }
+  static float Ems(FT_Face face, FT_Pos units) { return static_cast<float>(units) / face->units_per_EM; }
 };
 
 Font::Font(const std::string& path) : face_(std::make_unique<Face>()) {
   if (FT_Init_FreeType(&face_->library) != 0 || FT_Stroker_New(face_->library, &face_->stroker) != 0) return;
-  if (FT_New_Face(face_->library, path.c_str(), 0, &face_->face) != 0) face_->face = nullptr;
+  const auto open = [&](const char* file) {
+    FT_Face face = nullptr;
+    if (FT_New_Face(face_->library, file, 0, &face) != 0) return false;
+    face_->faces.push_back(face);
+    return true;
+  };
+  if (!open(path.c_str())) return;
+  for (const char* fallback : kFallbackPaths) {
+    if (!open(fallback)) missingFallbacks_.emplace_back(fallback);
+  }
 }
 
 Font::~Font() {
@@ -40,28 +64,38 @@ Font::~Font() {
   FT_Done_FreeType(face_->library);
 }
 
-bool Font::Loaded() const { return face_->face != nullptr; }
+bool Font::Loaded() const { return !face_->faces.empty(); }
 
 float Font::Advance(char32_t code) {
   FT_Fixed units = 0;
-  if (!Loaded() || FT_Get_Advance(face_->face, face_->Index(code), FT_LOAD_NO_SCALE, &units) != 0) return 0;
-  return face_->Ems(units);
+  if (!Loaded()) return 0;
+  const Face::Glyph found = face_->Find(code);
+  if (FT_Get_Advance(found.face, found.index, FT_LOAD_NO_SCALE, &units) != 0) return 0;
+  return Face::Ems(found.face, units);
 }
 
 float Font::Kerning(char32_t left, char32_t right) {
   FT_Vector units{};
   if (!Loaded()) return 0;
-  FT_Get_Kerning(face_->face, face_->Index(left), face_->Index(right), FT_KERNING_UNSCALED, &units);
-  return face_->Ems(units.x);
+  const Face::Glyph first = face_->Find(left), second = face_->Find(right);
+  if (first.face != second.face) return 0;
+  FT_Get_Kerning(first.face, first.index, second.index, FT_KERNING_UNSCALED, &units);
+  return Face::Ems(first.face, units.x);
 }
 
 GlyphBitmap Font::Render(char32_t code, int pixelSize, float grow) {
   FT_Glyph glyph = nullptr;
-  if (!Loaded() || FT_Set_Pixel_Sizes(face_->face, 0, pixelSize) != 0 ||
-      FT_Load_Char(face_->face, code, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0 ||
-      FT_Get_Glyph(face_->face->glyph, &glyph) != 0) {
+  if (!Loaded()) return {};
+  const Face::Glyph found = face_->Find(code);
+  if (FT_Set_Pixel_Sizes(found.face, 0, pixelSize) != 0 ||
+      FT_Load_Glyph(found.face, found.index, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0) {
     return {};
   }
+  FT_GlyphSlot slot = found.face->glyph;
+  if (found.face != face_->faces.front() && slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+    FT_Outline_Embolden(&slot->outline, static_cast<FT_Pos>(kFallbackBoldEms * pixelSize * kSubpixels));
+  }
+  if (FT_Get_Glyph(slot, &glyph) != 0) return {};
   if (grow > 0) {
     FT_Stroker_Set(face_->stroker, static_cast<FT_Fixed>(grow * kSubpixels), FT_STROKER_LINECAP_ROUND,
                    FT_STROKER_LINEJOIN_ROUND, 0);

@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,10 +17,15 @@ struct GlyphBitmap {
   std::vector<uint8_t> coverage;  ///< Row by row from the top.
 };
 
-/// The game's one typeface. Its measures are in ems and unhinted, so a layout holds at any size.
+/// The game's one typeface, and the faces that draw what it lacks: the scripts of East Asia, and symbols and emoji
+/// in one colour. Each character comes from the first face that has it. Measures are in ems and unhinted, so a
+/// layout holds at any size.
 class Font {
  public:
   static constexpr const char* kPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+  static constexpr std::array<const char*, 2> kFallbackPaths{
+      "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
+      "/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf"};
   static constexpr float kLineHeight = 1.17f;
   /// From the top of a line; puts capitals in its middle.
   static constexpr float kBaseline = 0.945f;
@@ -29,6 +35,8 @@ class Font {
 
   /// False if the file could not be read; every character is then blank.
   bool Loaded() const;
+  /// The fallback faces that could not be read: what only they have then shows as the main face's box.
+  const std::vector<std::string>& MissingFallbacks() const { return missingFallbacks_; }
   float Advance(char32_t code);
   float Kerning(char32_t left, char32_t right);
   /// `grow` thickens the shape by that many pixels all round, for an outline.
@@ -37,6 +45,7 @@ class Font {
  private:
   struct Face;
   std::unique_ptr<Face> face_;
+  std::vector<std::string> missingFallbacks_;
 };
 
 }  // namespace zd

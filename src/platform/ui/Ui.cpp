@@ -20,6 +20,8 @@ const DrawList& Ui::Draw() {
   if (!painter_) {
     font_ = std::make_unique<Font>();
     if (!font_->Loaded()) client_.log.Error("The font {} cannot be read", Font::kPath);
+    for (const std::string& missing : font_->MissingFallbacks())
+      client_.log.Warning("The font {} cannot be read", missing);
     painter_ = std::make_unique<Painter>(*font_);
   }
   hovered_ = input_.IsDesktop() && !input_.IsCursorCaptured() ? ControlAt(input_.MousePosition()) : nullptr;

@@ -156,6 +156,19 @@ TEST_F(Picture, LatinAndJoinedArabicTextLieOverTheLitScene) {
   EXPECT_NE(offscreen.Capture(client).pixels, shown.pixels);
 }
 
+TEST_F(Picture, NamesInEastAsianScriptsAndEmojiDrawAsGlyphsNotBoxes) {
+  // No face has these: each draws as the main face's box.
+  auto& label = AddWidget(TopStrip(0, 180)).Add<Label>("\U0010FFFD\U0010FFFD", TextStyle{.fontSize = 100});
+  const std::vector<Rgba8> boxes = offscreen.Capture(client).pixels;
+  std::vector<std::vector<Rgba8>> names;
+  for (const char* name : {"张伟", "李娜", "さくら", "김민준", "🙂🎮", "★♛"}) {
+    label.text = name;
+    names.push_back(offscreen.Capture(client).pixels);
+    EXPECT_NE(names.back(), boxes) << name;
+  }
+  EXPECT_NE(names[0], names[1]);
+}
+
 TEST_F(Picture, ClientsAndSmoothedViewsTakeTurns) {
   const Texture first = offscreen.Capture(client);
   Client empty;
