@@ -31,7 +31,7 @@ class Stride {
     RiseOutOfTerrain();
     const Bounds reach =
         Grown({glm::min(at, at + motion), glm::max(at, at + motion)}, halfHeight_ + stepOffset_ + snap_);
-    obstacles_.Gather(physics.SolidsNear(reach), character.Self(), at, reach);
+    obstacles_.Gather(physics.SolidsNear(reach), character.Self(), reach);
     at = obstacles_.PushOut(at);
   }
 

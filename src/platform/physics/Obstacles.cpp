@@ -30,9 +30,7 @@ std::optional<Volume> Cropped(Volume box, const Bounds& reach) {
 
 }  // namespace
 
-void Obstacles::Gather(const std::vector<Collider*>& solids, const Object& character, Vec3 at, const Bounds& reach) {
-  const Volume core{
-      Volume::Kind::Capsule, at, kNoRotation, {halfSize_.x / 2, halfSize_.y - halfSize_.x, halfSize_.x / 2}};
+void Obstacles::Gather(const std::vector<Collider*>& solids, const Object& character, const Bounds& reach) {
   for (const Collider* collider : solids) {
     if (collider->Self().IsWithin(character) || collider->Self().Find<RigidBody>()) continue;
     std::optional<Volume> shape = collider->WorldShape();
@@ -41,7 +39,6 @@ void Obstacles::Gather(const std::vector<Collider*>& solids, const Object& chara
       continue;
     }
     const bool mobile = collider->IsMobile();
-    if (mobile && shape->Touches(core)) continue;
     if (shape->kind == Volume::Kind::Box) shape = Cropped(*shape, reach);
     if (shape)
       pieces_.push_back({MakeConvex(*shape), shape->center, shape->rotation, shape->Extent(), collider, mobile});
@@ -64,13 +61,22 @@ Vec3 Obstacles::PushOut(Vec3 at) const {
   for (int push = 0; push < kMostPushes; ++push) {
     const Vec3 before = at;
     for (const Piece& piece : pieces_) {
-      if (piece.mobile || !IsNear(piece, at, at)) continue;
+      if (!IsNear(piece, at, at)) continue;
       const std::optional<Gap> gap = Measure(piece, at);
-      if (gap && gap->width < 0) at += gap->normal * (kClearance - gap->width);
+      if (!gap || gap->width >= 0) continue;
+      // Another character moves aside, never up: one that lands on another's head slides off it.
+      at += piece.mobile ? AsideFrom(piece, at) : gap->normal * (kClearance - gap->width);
     }
     if (at == before) break;
   }
   return at;
+}
+
+Vec3 Obstacles::AsideFrom(const Piece& other, Vec3 at) const {
+  Vec3 away = Flat(at - other.center);
+  if (glm::length(away) < kClearance) away = {1, 0, 0};  // One directly above another.
+  const float apart = glm::length(away), needed = halfSize_.x + other.extent.Size().x * 0.5f + kClearance;
+  return away / apart * std::max(needed - apart, 0.0f);
 }
 
 std::optional<Obstacles::Hit> Obstacles::Sweep(Vec3 from, Vec3 motion) const {

@@ -25,9 +25,9 @@ class Obstacles {
   explicit Obstacles(const Volume& capsule)
       : capsule_(MakeConvex(capsule)), halfSize_(capsule.Extent().Size() * 0.5f) {}
 
-  /// Takes in what lies within `reach`, leaving out the character itself, rigid bodies and anyone it stands inside.
-  void Gather(const std::vector<Collider*>& solids, const Object& character, Vec3 at, const Bounds& reach);
-  /// The nearest place clear of the scenery.
+  /// Takes in what lies within `reach`, leaving out the character itself and rigid bodies.
+  void Gather(const std::vector<Collider*>& solids, const Object& character, const Bounds& reach);
+  /// The nearest place clear of the scenery, and beside any other character that it stood inside.
   Vec3 PushOut(Vec3 at) const;
   /// The first thing that the capsule meets, a hair before touching it.
   std::optional<Hit> Sweep(Vec3 from, Vec3 motion) const;
@@ -50,6 +50,8 @@ class Obstacles {
 
   void AddTriangles(const Volume& shape, const Bounds& reach, const Collider& collider);
   bool IsNear(const Piece& piece, Vec3 from, Vec3 to) const;
+  /// How far to step sideways out of another character's capsule.
+  Vec3 AsideFrom(const Piece& other, Vec3 at) const;
   std::optional<Gap> Measure(const Piece& piece, Vec3 at) const;
   std::optional<Hit> SweepAt(const Piece& piece, Vec3 from, Vec3 motion) const;
 

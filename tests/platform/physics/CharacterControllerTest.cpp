@@ -122,12 +122,21 @@ TEST_P(Character, LeavesTheGroundByAJumpOrOverAnEdgeAndIsStoppedByACeiling) {
   EXPECT_NEAR(Feet().y, 0, 0.05f);
 }
 
-TEST_P(Character, IsBlockedByAnotherButWalksOutOfOneThatItStandsIn) {
+TEST_P(Character, IsBlockedByAnotherAndStepsAsideOutOfOneThatItStandsIn) {
   AddGround();
-  AddCharacter({0, 0, 0});
   AddCharacter({0, 0, 10});
   Walk({0, 0, 5}, 1.8f);
   EXPECT_NEAR(Feet().z, 10 - 2 * body.radius, 0.1f);
+
+  const auto apart = [&](const CharacterController& other) {
+    return glm::length(Flat(Feet() - other.Self().Position()));
+  };
+  // Two who land together: each is moved out of the other's capsule beside it, on the ground, in one move.
+  const CharacterController& within = AddCharacter(Feet() + Vec3(0.3f, 0, 0));
+  Walk(Vec3(0), kFrame);
+  EXPECT_GE(apart(within), 2 * body.radius);
+  EXPECT_LT(apart(within), 2 * body.radius + 0.1f);
+  EXPECT_NEAR(Feet().y, 0, 0.1f);
 }
 
 }  // namespace
