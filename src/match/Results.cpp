@@ -4,11 +4,9 @@
 #include "common/Weapons.h"
 #include "common/WebRequest.h"
 #include "frontend/ads/AdsVexolInPlayer.h"
-#include "match/ManagGame.h"
 #include "match/ResultsSheet.h"
 #include "match/StateControlScript.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/Soundscape.h"
 #include "player/AnPlayer.h"
 #include "player/CenterPlayersInMatchScript.h"
 #include "player/PlayerSettingScriptNow.h"
@@ -52,7 +50,6 @@ void Results::Conclude(const Outcome& outcome, int rank) {
   BeforeLeaveRoom(outcome.won, rank);
   Record(outcome.won, random.Int(outcome.leastPoints, outcome.mostPoints));
   if (!outcome.won) return;
-  avatar.GetClient().Get<Soundscape>().PlayFlat(fanfare);
   avatar.timers.After(2, "StartDance", [this] { StartDance(); });
 }
 
@@ -79,9 +76,6 @@ void Results::BeforeLeaveRoom(bool won, int rank) {
   WriteResult(*this, {won, avatar.NameObject, rank, numberKiller, myScoreeer});
   const auto* adverts = AdsVexolInPlayer::Of(avatar.GetScene());
   VideoAdButton->SetActive(adverts && adverts->IsVideoReady());
-  // A video that is late, or that was loaded without the interstitial, is offered by the manager.
-  ManagGame* manager = ManagGame::Instance(avatar.GetScene());
-  if (manager && !VideoAdButton->IsActiveSelf()) manager->OfferVideo();
   avatar.timers.Every(0, 1, "WaitToLobby", [this] { WaitToLobby(); });
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/audio/Sound.h"
 #include "platform/scene/Handle.h"
 #include "player/AvatarPart.h"
 
@@ -32,7 +31,6 @@ class Results : public AvatarPart {
   Handle<Object> BeforeEndOb;  ///< The panel.
   Handle<Object> VideoAdButton;
   Handle<Label> winorlose, namePlayer, myRank, myRank2, nuKills, myScore, LobbyText;
-  SoundRef fanfare;
 
  private:
   struct Outcome;
