@@ -10,6 +10,7 @@
 #include "match/zone/ManaBlue.h"
 #include "platform/device/Device.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Environment.h"
 #include "player/CenterPlayersInMatchScript.h"
 #include "player/PlayerSettingScriptNow.h"
 
@@ -94,6 +95,9 @@ TEST_F(MatchFlow, APlayerWhoDoesNothingIsThrownOutAndLandsReadyToFight) {
   // He looks ahead, not down at the ground as he did in the air.
   EXPECT_NEAR(Camera::Main(player.client.scene)->Self().Forward().y, 0, 0.05f);
   EXPECT_EQ(player.client.Get<Device>().memoryReclaims, 1);
+
+  Press(rig, player, "HideMineMap");
+  EXPECT_FALSE(player.CanPress("MiniMapFrame")) << "the map has gone, and its button with it";
 }
 
 TEST_F(MatchFlow, TheRunwayLightsUpWhileTheCountRunsAndGoesDarkWhenAllHaveBoarded) {
@@ -188,6 +192,14 @@ TEST_F(MatchFlow, TheManagersOwnPanelShowsAResultAndLeadsHome) {
   EXPECT_TRUE(player.Sees("#12") && player.Sees("77"));
   Press(rig, player, "LeaveRoom");
   AwaitHome(rig, player);
+}
+
+TEST_F(MatchFlow, TheManagersLightSwitchLeavesTheIslandDark) {
+  ScriptedPlayer& player = *Gather(1)[0];
+  const Object& sun = *player.client.scene.FindWithTag(tags::kSun);
+  ManagGame::Instance(player.client.scene)->StartGame_disblai_light();
+  EXPECT_FALSE(sun.IsActiveSelf());
+  EXPECT_EQ(player.client.Get<Environment>().ambientIntensity, 0);
 }
 
 TEST_F(MatchFlow, PlayersWhoChooseAtOnceFillSquadsOfFour) {
