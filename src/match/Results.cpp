@@ -28,9 +28,12 @@ const Results::Outcome Results::Outcome::kSquadWin{true, 120, 249, 500, 799};
 
 void Results::CheckWin() {
   const Squad& squad = avatar.squad;
-  if (IsGameEnd || avatar.Health <= 0 || avatar.population.FaIntPlay > 0 || squad.MyRealyTeam.empty()) return;
+  if (avatar.Health <= 0 || avatar.population.FaIntPlay > 0 || squad.MyRealyTeam.empty()) return;
   const int ownSide = squad.IsModeSquad ? avatar.CenterAllPlayer->SeeMyTeam(squad.MyRealyTeam) : 1;
-  if (avatar.population.Alive() == ownSide) Conclude(squad.IsModeSquad ? Outcome::kSquadWin : Outcome::kSoloWin, 1);
+  if (avatar.population.Alive() != ownSide) return;
+  if (!IsGameEnd) Conclude(squad.IsModeSquad ? Outcome::kSquadWin : Outcome::kSoloWin, 1);
+  // While the win holds, nothing of the fight comes back.
+  HideHud();
 }
 
 void Results::Eliminate() {
@@ -62,10 +65,12 @@ void Results::HideControls() {
   avatar.stance.CloseScope();
   avatar.stance.DisableZipLine();
   avatar.SendLook(calls::FireEnd);
+  HideHud();
+}
 
+void Results::HideHud() {
   const AvatarHud& hud = avatar.hud;
-  SetAllActive(std::array{hud.JoyStickTool, hud.MiniMap, hud.ExitPanal, hud.SettingButtonn, hud.CanvasWhatIHaveWeapons,
-                          hud.CanvasWeaponsUI, hud.GunPoint},
+  SetAllActive(std::array{hud.JoyStickTool, hud.MiniMap, hud.ExitPanal, hud.CanvasWhatIHaveWeapons, hud.GunPoint},
                false);
   avatar.SCS->HideMap();
   avatar.SCS->IsCanNoticeOneKillOne = avatar.SCS->IsCanNoticeZone = false;

@@ -36,6 +36,7 @@ class Results : public AvatarPart {
   struct Outcome;
 
   void Conclude(const Outcome& outcome, int rank);
+  void HideHud();
   void HideControls();
   void BeforeLeaveRoom(bool won, int rank);
   void WaitToLobby();
