@@ -100,6 +100,40 @@ TEST_F(MatchFlow, APlayerWhoDoesNothingIsThrownOutAndLandsReadyToFight) {
   EXPECT_FALSE(player.CanPress("MiniMapFrame")) << "the map has gone, and its button with it";
 }
 
+TEST_F(MatchFlow, TheMadeUpPlayersGatherWhileWaitingAndFallOneEveryEightPointSixSeconds) {
+  ScriptedPlayer& master = *Gather(1, [](Prefs& prefs) { prefs.Set(keys::WaitTimeToStartGame, 600); })[0];
+  const int& simulated = master.Avatar().population.FaIntPlay;
+  EXPECT_GE(simulated, 1);
+  EXPECT_LE(simulated, 4 + 7) << "the master starts with 1 to 4, and one rise may have come";
+  for (int rise = 0; rise < 8; ++rise) {
+    const int before = simulated;
+    rig.Run(4);
+    if (before >= 75) {
+      EXPECT_EQ(simulated, 75);
+    } else {
+      EXPECT_GE(simulated - before, 1);
+      EXPECT_LE(simulated - before, 7);
+    }
+  }
+  rig.Run(120);
+  EXPECT_EQ(simulated, 75);
+
+  master.Avatar().startCount.CallAboard();
+  Await(master.Avatar().drop.IminPlane, 5);
+  EXPECT_EQ(simulated, 76);
+  Press(rig, master, "JumpButton");
+  Await(master.Avatar().drop.StopSendYourClother, 60);
+  // The master starts the zone as he lands, and from then on one made-up player falls every 8.6 s.
+  std::vector<double> falls;
+  for (int last = simulated; falls.size() < 4;) {
+    ASSERT_TRUE(rig.RunUntil([&] { return simulated != last; }, 12));
+    EXPECT_EQ(simulated, last - 1);
+    last = simulated;
+    falls.push_back(rig.Now());
+  }
+  for (std::size_t i = 1; i < falls.size(); ++i) EXPECT_NEAR(falls[i] - falls[i - 1], 8.6, 0.03);
+}
+
 TEST_F(MatchFlow, TheRunwayLightsUpWhileTheCountRunsAndGoesDarkWhenAllHaveBoarded) {
   ScriptedPlayer& player = *Gather(1, [](Prefs& prefs) { prefs.Set(keys::WaitTimeToStartGame, 60); })[0];
   const Scene& scene = player.client.scene;

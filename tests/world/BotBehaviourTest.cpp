@@ -5,6 +5,7 @@
 #include "content/scenes/GameCatalog.h"
 #include "harness/Match.h"
 #include "harness/Skirmish.h"
+#include "platform/animation/Animator.h"
 #include "platform/navigation/NavAgent.h"
 #include "platform/physics/CharacterController.h"
 #include "player/PlayerSettingScriptNow.h"
@@ -104,6 +105,32 @@ struct DownedBot : testing::Test {
   ScriptedPlayer& me = *StartSkirmish(rig, 1)[0];
   Handle<Object> bot;
 };
+
+TEST_F(DownedBot, WaitsFiveSecondsAfterItsFirstShotAndThenTwoToFour) {
+  ASSERT_TRUE(bot);
+  const Animator& body = bot->Get<Animator>();
+  std::vector<double> shots;
+  bool firing = false;
+  // Stage direction: he stands before it and takes no harm.
+  const bool allShot = rig.RunUntil(
+      [&] {
+        if (bot->Get<CharacterController>().IsGrounded() && glm::distance(me.Position(), bot->Position()) > 12)
+          me.Place(bot->Position() + Vec3{8, 0, 0}, bot->Position());
+        me.Avatar().Health = 1;
+        if (body.GetBool("Fire") && !std::exchange(firing, true)) shots.push_back(rig.Now());
+        firing = body.GetBool("Fire");
+        return shots.size() == 8;
+      },
+      60);
+  ASSERT_TRUE(allShot) << shots.size() << " shots";
+  // A cool-down has run out once less than half a second is left of it, and the next step of five frames shoots.
+  // The first is 5 s, the others 2 to 4 s.
+  for (std::size_t i = 1; i < shots.size(); ++i) {
+    const double least = i == 1 ? 4.5 : 1.5, most = i == 1 ? 4.5 : 3.5;
+    EXPECT_GE(shots[i] - shots[i - 1], least - 0.01) << i;
+    EXPECT_LE(shots[i] - shots[i - 1], most + 0.12) << i;
+  }
+}
 
 TEST_F(DownedBot, OneShotAgainAfterAMinuteIsTheShootersKill) {
   ASSERT_TRUE(bot);
