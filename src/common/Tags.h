@@ -28,6 +28,7 @@ inline constexpr char kLootRoot[] = "BoxsItem";
 inline constexpr char kDoor[] = "Door";
 inline constexpr char kZipPoint[] = "ZipPoint";
 inline constexpr char kRoamingPoint[] = "Target5Sec";  ///< Where bots stroll after a kill.
+inline constexpr char kVoteRelay[] = "ConvertLikes";
 
 inline constexpr char kSolo[] = "Squad0";
 inline constexpr char kParty[] = "Squad10";

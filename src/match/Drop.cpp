@@ -125,6 +125,8 @@ void Drop::ManForParashotScript() {
   man.Destroy(random.Int(10, 17));
 }
 
+void Drop::HideMineMap() { avatar.hud.MiniMap->SetActive(false); }
+
 void Drop::Jump() {
   if (!std::exchange(IminPlane, false)) return;
   IjumpedAndImInAir = true;

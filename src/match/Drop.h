@@ -21,6 +21,8 @@ class Drop : public AvatarPart {
   void Step();
   /// Leaves the aeroplane.
   void Jump();
+  /// For the minimap's own button. Only the next jump shows it again.
+  void HideMineMap();
 
   bool IsStartGame = false;   ///< The start count has run out.
   bool GONowToPlane = false;  ///< The master has called everyone aboard. Neither flag is cleared again.

@@ -4,7 +4,9 @@
 #include "match/ResultsSheet.h"
 #include "match/hunters/ForExitorPlayAgain.h"
 #include "platform/math/Bounds.h"
+#include "platform/render/Environment.h"
 #include "player/LocalPlayer.h"
+#include "world/Showing.h"
 
 namespace zd {
 namespace {
@@ -29,7 +31,7 @@ void ManagGame::ChooseTeam() {
 }
 
 void ManagGame::OnLeftRoom() {
-  GetClient().log.Info("Disconnecting");
+  GetClient().log.Error("Disconnecting");
   Self().Destroy();
   MatchExit::OnLeftRoom();
 }
@@ -45,6 +47,11 @@ void ManagGame::Spectoor() { textbeforeclose->SetActive(false); }
 void ManagGame::ShowVideoRewardddddd() {
   if (Hs) Hs->ShowAds();
   SpecButton->SetActive(false);
+}
+
+void ManagGame::StartGame_disblai_light() {
+  GetClient().Get<Environment>().ambientIntensity = 0;
+  SetAllActive(std::array{DiretcLight1, DiretcLight2}, false);
 }
 
 void ManagGame::BeforeLeaveRoom(const MatchResult& result) {

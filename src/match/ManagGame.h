@@ -23,6 +23,8 @@ class ManagGame final : public MatchExit {
   void ShowVedioAdNoow() { RunVideo(); }
   /// Asks the home screen, where there is one, for its advert, and takes the spectate button away.
   void ShowVideoRewardddddd();
+  /// Puts out the ambient light and the directional ones.
+  void StartGame_disblai_light();
 
   // A results panel that needs no avatar. A match shows the avatar's instead.
   void BeforeLeaveRoom(const MatchResult& result);
@@ -34,6 +36,7 @@ class ManagGame final : public MatchExit {
   // Set by the scene.
   bool IsHuntersMode = false;
   std::string avatarTemplate;
+  Handle<Object> DiretcLight1, DiretcLight2;
   Handle<Object> textbeforeclose;  ///< The results panel.
   Handle<Object> SpecButton, EndButtonsForHuntersMode;
   Handle<LobbyHomeSc> Hs;  ///< Unset in a match scene, which has no home screen.

@@ -11,16 +11,17 @@ void MatchExit::OnLeftRoom() {
   GetClient().LoadScene(IsPlayAgainHuntersMode ? scenes::kBackToHunters : scenes::kLobby);
 }
 
-bool MatchExit::ChooseToPlayAgain() {
+bool MatchExit::HeadForAnotherRoom() {
   if (std::exchange(IsPlayAgainHuntersMode, true)) return false;
-  GetClient().prefs.Delete(keys::IwantJoinCustumRoom);
-  GetClient().prefs.Delete(keys::IwantCreateCustumRoom);
   SetActive(LoadingPlatAgainOb, true);
   return true;
 }
 
-void MatchExit::OfferVideo() {
-  timers.Every(0, 1, "CheckVideoLoaded", [this] { CheckVideoLoaded(); });
+bool MatchExit::ChooseToPlayAgain() {
+  if (!HeadForAnotherRoom()) return false;
+  GetClient().prefs.Delete(keys::IwantJoinCustumRoom);
+  GetClient().prefs.Delete(keys::IwantCreateCustumRoom);
+  return true;
 }
 
 void MatchExit::CheckVideoLoaded() { SetActive(ButtonsFAd, VideoAdOb->IsVideoReady()); }

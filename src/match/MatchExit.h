@@ -10,11 +10,15 @@ class VideoAdsScript;
 class MatchExit : public NetworkComponent {
  public:
   void LeaveRoom() { Net().LeaveRoom(); }
-  /// From now on `ButtonsFAd` shows whenever the video is ready.
-  void OfferVideo();
+  /// Shows `ButtonsFAd` exactly while the video is ready.
+  void CheckVideoLoaded();
 
   void Awake() override { Net().Listen(*this); }
   void OnLeftRoom() override;
+
+  /// Makes the next leaving of the room lead into another Vorezod Ured room, and shows that something is happening.
+  /// False if that has been chosen already.
+  bool HeadForAnotherRoom();
 
   bool IsPlayAgainHuntersMode = false;  ///< Leaving leads to a new Vorezod Ured room rather than to the lobby.
 
@@ -23,12 +27,9 @@ class MatchExit : public NetworkComponent {
   Handle<Object> ButtonsFAd;
 
  protected:
-  /// Makes the next leaving of the room lead into a public one. False if that has been chosen already.
+  /// `HeadForAnotherRoom`, into a public room rather than a party's. False if that has been chosen already.
   bool ChooseToPlayAgain();
   void RunVideo();
-
- private:
-  void CheckVideoLoaded();
 };
 
 }  // namespace zd

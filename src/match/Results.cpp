@@ -4,11 +4,9 @@
 #include "common/Weapons.h"
 #include "common/WebRequest.h"
 #include "frontend/ads/AdsVexolInPlayer.h"
-#include "match/ManagGame.h"
 #include "match/ResultsSheet.h"
 #include "match/StateControlScript.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/Soundscape.h"
 #include "player/AnPlayer.h"
 #include "player/CenterPlayersInMatchScript.h"
 #include "player/PlayerSettingScriptNow.h"
@@ -30,9 +28,12 @@ const Results::Outcome Results::Outcome::kSquadWin{true, 120, 249, 500, 799};
 
 void Results::CheckWin() {
   const Squad& squad = avatar.squad;
-  if (IsGameEnd || avatar.Health <= 0 || avatar.population.FaIntPlay > 0 || squad.MyRealyTeam.empty()) return;
+  if (avatar.Health <= 0 || avatar.population.FaIntPlay > 0 || squad.MyRealyTeam.empty()) return;
   const int ownSide = squad.IsModeSquad ? avatar.CenterAllPlayer->SeeMyTeam(squad.MyRealyTeam) : 1;
-  if (avatar.population.Alive() == ownSide) Conclude(squad.IsModeSquad ? Outcome::kSquadWin : Outcome::kSoloWin, 1);
+  if (avatar.population.Alive() != ownSide) return;
+  if (!IsGameEnd) Conclude(squad.IsModeSquad ? Outcome::kSquadWin : Outcome::kSoloWin, 1);
+  // While the win holds, nothing of the fight comes back.
+  HideHud();
 }
 
 void Results::Eliminate() {
@@ -52,7 +53,6 @@ void Results::Conclude(const Outcome& outcome, int rank) {
   BeforeLeaveRoom(outcome.won, rank);
   Record(outcome.won, random.Int(outcome.leastPoints, outcome.mostPoints));
   if (!outcome.won) return;
-  avatar.GetClient().Get<Soundscape>().PlayFlat(fanfare);
   avatar.timers.After(2, "StartDance", [this] { StartDance(); });
 }
 
@@ -65,10 +65,12 @@ void Results::HideControls() {
   avatar.stance.CloseScope();
   avatar.stance.DisableZipLine();
   avatar.SendLook(calls::FireEnd);
+  HideHud();
+}
 
+void Results::HideHud() {
   const AvatarHud& hud = avatar.hud;
-  SetAllActive(std::array{hud.JoyStickTool, hud.MiniMap, hud.ExitPanal, hud.SettingButtonn, hud.CanvasWhatIHaveWeapons,
-                          hud.CanvasWeaponsUI, hud.GunPoint},
+  SetAllActive(std::array{hud.JoyStickTool, hud.MiniMap, hud.ExitPanal, hud.CanvasWhatIHaveWeapons, hud.GunPoint},
                false);
   avatar.SCS->HideMap();
   avatar.SCS->IsCanNoticeOneKillOne = avatar.SCS->IsCanNoticeZone = false;
@@ -79,9 +81,6 @@ void Results::BeforeLeaveRoom(bool won, int rank) {
   WriteResult(*this, {won, avatar.NameObject, rank, numberKiller, myScoreeer});
   const auto* adverts = AdsVexolInPlayer::Of(avatar.GetScene());
   VideoAdButton->SetActive(adverts && adverts->IsVideoReady());
-  // A video that is late, or that was loaded without the interstitial, is offered by the manager.
-  ManagGame* manager = ManagGame::Instance(avatar.GetScene());
-  if (manager && !VideoAdButton->IsActiveSelf()) manager->OfferVideo();
   avatar.timers.Every(0, 1, "WaitToLobby", [this] { WaitToLobby(); });
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/audio/Sound.h"
 #include "platform/scene/Handle.h"
 #include "player/AvatarPart.h"
 
@@ -32,12 +31,12 @@ class Results : public AvatarPart {
   Handle<Object> BeforeEndOb;  ///< The panel.
   Handle<Object> VideoAdButton;
   Handle<Label> winorlose, namePlayer, myRank, myRank2, nuKills, myScore, LobbyText;
-  SoundRef fanfare;
 
  private:
   struct Outcome;
 
   void Conclude(const Outcome& outcome, int rank);
+  void HideHud();
   void HideControls();
   void BeforeLeaveRoom(bool won, int rank);
   void WaitToLobby();

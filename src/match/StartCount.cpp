@@ -61,11 +61,12 @@ void StartCount::CounteringTime() {
 void StartCount::StartGameAfter(float firstSeconds, float secondSeconds) {
   avatar.Net().SetRoomVisible(false);
   avatar.Net().SetRoomOpen(false);
-  for (const float seconds : {firstSeconds, secondSeconds}) {
-    avatar.timers.After(seconds, "StartGameAfter5Sec", [this] {
-      if (auto* relay = avatar.GetScene().FindFirst<StaFx>()) relay->View().Send(calls::StartFX, To::AllBuffered, true);
-    });
-  }
+  // The second call boards whoever missed the first.
+  const auto board = [this] {
+    if (auto* relay = avatar.GetScene().FindFirst<StaFx>()) relay->View().Send(calls::StartFX, To::AllBuffered, true);
+  };
+  avatar.timers.After(firstSeconds, "StartGameAfter5Sec", board);
+  avatar.timers.After(secondSeconds, "RepatStartGameAfter5Sec", board);
 }
 
 void StartCount::CallAboard() {

@@ -70,9 +70,13 @@ TEST_F(Adverts, AVideoPaysOnceAndTheInterstitialLeadsToTheLobby) {
 
 TEST_F(Adverts, TheResultsOfferTheVideoOnce) { WatchVideoAfterLosing("VideoAdButton", "ButtonsFAd"); }
 
-TEST_F(Adverts, TheResultsOfferTheVideoThoughNoInterstitialLoads) {
+TEST_F(Adverts, WithoutAnInterstitialTheResultsOfferNoVideo) {
   client.prefs.Set(keys::ADbiniEsm, "");
-  WatchVideoAfterLosing("ButtonsFAd", "VideoAdButton");
+  rig.Run(11);
+  player.Avatar().Health = -1;
+  AwaitText(rig, player, "Lobby(4)");
+  rig.Run(30);
+  for (const char* video : {"VideoAdButton", "ButtonsFAd"}) EXPECT_FALSE(player.CanPress(video)) << video;
 }
 
 TEST_F(Adverts, TenFailedLoadsEndTheTrying) {

@@ -19,6 +19,8 @@ Rig::Rig(std::shared_ptr<const Catalog> catalog, RigOptions options)
       relay_(link_.Listen(), [this](const std::string& line) { lines_.push_back(line); }),
       web_(link_, options.link, options.seed, [this](const std::string& line) { firstError_ = line; }) {
   web_.Config().expansionFile = EXPANSION_FILE;
+  // Every way out of a match logs this as an error.
+  AllowErrors("Disconnecting");
 }
 
 Client& Rig::AddClient() {

@@ -71,7 +71,7 @@ TEST_F(Hunters, ASwapOfRolesLeavesTheStickAlone) {
   EXPECT_GT(player.Avatar().Self().Get<JoystickSett>().MoveJoystick->value.y, 0.5f);
 }
 
-TEST_F(Hunters, TheResultsOfferOneVideoWithOrWithoutAnInterstitial) {
+TEST_F(Hunters, TheResultsOfferAVideoThatWasReadyAndItPaysOnce) {
   Gather(2);
   for (ScriptedPlayer* player : hunt.players) {
     for (const auto& key : {keys::ADvideoEsmID, keys::ADvideoEsm, keys::ADbiniEsm})
@@ -82,16 +82,20 @@ TEST_F(Hunters, TheResultsOfferOneVideoWithOrWithoutAnInterstitial) {
   Kill(*hunt.players[1]);
   hunt.AwaitRound(2);
   Kill(*hunt.players[1]);
-  for (const int i : {0, 1}) {
-    ScriptedPlayer& player = *hunt.players[i];
-    AwaitText(rig, player, "+50");
-    const int coins = profile::Coins(player.client.prefs);
-    Press(rig, player, i == 0 ? "VideoButtonForHunterMode" : "ButtonsFAd");
-    rig.Run(8);
-    Press(rig, player, "CloseAdvert");
-    EXPECT_EQ(profile::Coins(player.client.prefs), coins + 50);
-    EXPECT_FALSE(player.Sees("+50"));
-  }
+  ScriptedPlayer& watcher = *hunt.players[0];
+  AwaitText(rig, watcher, "+50");
+  const int coins = profile::Coins(watcher.client.prefs);
+  Press(rig, watcher, "VideoButtonForHunterMode");
+  rig.Run(8);
+  Press(rig, watcher, "CloseAdvert");
+  EXPECT_EQ(profile::Coins(watcher.client.prefs), coins + 50);
+  EXPECT_FALSE(watcher.Sees("+50"));
+
+  // Without an interstitial no video loads, and none is offered later.
+  ScriptedPlayer& other = *hunt.players[1];
+  AwaitText(rig, other, "Play again");
+  rig.Run(20);
+  EXPECT_FALSE(other.Sees("+50"));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "match/zone/ManaBlue.h"
 #include "platform/device/Device.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Environment.h"
 #include "player/CenterPlayersInMatchScript.h"
 #include "player/PlayerSettingScriptNow.h"
 
@@ -94,6 +95,43 @@ TEST_F(MatchFlow, APlayerWhoDoesNothingIsThrownOutAndLandsReadyToFight) {
   // He looks ahead, not down at the ground as he did in the air.
   EXPECT_NEAR(Camera::Main(player.client.scene)->Self().Forward().y, 0, 0.05f);
   EXPECT_EQ(player.client.Get<Device>().memoryReclaims, 1);
+
+  Press(rig, player, "HideMineMap");
+  EXPECT_FALSE(player.CanPress("MiniMapFrame")) << "the map has gone, and its button with it";
+}
+
+TEST_F(MatchFlow, TheMadeUpPlayersGatherWhileWaitingAndFallOneEveryEightPointSixSeconds) {
+  ScriptedPlayer& master = *Gather(1, [](Prefs& prefs) { prefs.Set(keys::WaitTimeToStartGame, 600); })[0];
+  const int& simulated = master.Avatar().population.FaIntPlay;
+  EXPECT_GE(simulated, 1);
+  EXPECT_LE(simulated, 4 + 7) << "the master starts with 1 to 4, and one rise may have come";
+  for (int rise = 0; rise < 8; ++rise) {
+    const int before = simulated;
+    rig.Run(4);
+    if (before >= 75) {
+      EXPECT_EQ(simulated, 75);
+    } else {
+      EXPECT_GE(simulated - before, 1);
+      EXPECT_LE(simulated - before, 7);
+    }
+  }
+  rig.Run(120);
+  EXPECT_EQ(simulated, 75);
+
+  master.Avatar().startCount.CallAboard();
+  Await(master.Avatar().drop.IminPlane, 5);
+  EXPECT_EQ(simulated, 76);
+  Press(rig, master, "JumpButton");
+  Await(master.Avatar().drop.StopSendYourClother, 60);
+  // The master starts the zone as he lands, and from then on one made-up player falls every 8.6 s.
+  std::vector<double> falls;
+  for (int last = simulated; falls.size() < 4;) {
+    ASSERT_TRUE(rig.RunUntil([&] { return simulated != last; }, 12));
+    EXPECT_EQ(simulated, last - 1);
+    last = simulated;
+    falls.push_back(rig.Now());
+  }
+  for (std::size_t i = 1; i < falls.size(); ++i) EXPECT_NEAR(falls[i] - falls[i - 1], 8.6, 0.03);
 }
 
 TEST_F(MatchFlow, TheRunwayLightsUpWhileTheCountRunsAndGoesDarkWhenAllHaveBoarded) {
@@ -188,6 +226,14 @@ TEST_F(MatchFlow, TheManagersOwnPanelShowsAResultAndLeadsHome) {
   EXPECT_TRUE(player.Sees("#12") && player.Sees("77"));
   Press(rig, player, "LeaveRoom");
   AwaitHome(rig, player);
+}
+
+TEST_F(MatchFlow, TheManagersLightSwitchLeavesTheIslandDark) {
+  ScriptedPlayer& player = *Gather(1)[0];
+  const Object& sun = *player.client.scene.FindWithTag(tags::kSun);
+  ManagGame::Instance(player.client.scene)->StartGame_disblai_light();
+  EXPECT_FALSE(sun.IsActiveSelf());
+  EXPECT_EQ(player.client.Get<Environment>().ambientIntensity, 0);
 }
 
 TEST_F(MatchFlow, PlayersWhoChooseAtOnceFillSquadsOfFour) {

@@ -4,10 +4,13 @@
 #include "common/Tags.h"
 #include "content/scenes/GameCatalog.h"
 #include "harness/Match.h"
+#include "harness/Skirmish.h"
+#include "platform/animation/Animator.h"
 #include "platform/navigation/NavAgent.h"
 #include "platform/physics/CharacterController.h"
 #include "player/PlayerSettingScriptNow.h"
 #include "world/bots/BotWaves.h"
+#include "world/bots/TakeAI.h"
 
 namespace zd {
 namespace {
@@ -59,6 +62,92 @@ TEST_F(BotBehaviour, OneThatFindsNobodyToHuntRemovesItself) {
   ASSERT_TRUE(bot);
   rig.Run(2.5);
   EXPECT_FALSE(bot);
+}
+
+/// Stage directions: the player stands beside the bot as it lands, so that it stands still to shoot him, and a hit
+/// from a shooter that nobody sees takes it to exactly 0 once it has begun the check that it is not stuck.
+[[nodiscard]] bool KnockDownBeside(Rig& rig, ScriptedPlayer& player, const Handle<Object>& bot) {
+  if (!rig.RunUntil([&] { return bot->Get<CharacterController>().IsGrounded(); }, 30)) return false;
+  player.Place(bot->Position() + Vec3{8, 0, 0}, bot->Position());
+  if (!rig.RunUntil([&] { return bot->Get<NavAgent>().IsEnabled(); }, 3)) return false;
+  rig.Run(0.5);
+  const auto& ai = bot->Get<TakeAI>();
+  ai.View().Send(calls::TakeDamageAI, To::AllBuffered, ai.Health);
+  return true;
+}
+
+TEST_F(BotBehaviour, AKnockedDownBotOutsideTheZoneBleedsOutAndDropsItsLoot) {
+  const Handle<Object> bot = Summon();
+  ASSERT_TRUE(bot);
+  // Stage direction: the zone draws in to the island's middle, far from the waiting area.
+  player->client.scene.FindWithTag(tags::kZone)->SetLocalScale({100, 1, 100});
+  ASSERT_TRUE(KnockDownBeside(rig, *player, bot));
+  const double downAt = rig.Now();
+  const std::set<std::string> before = DroppedLoot(player->client);
+
+  // Nobody finishes it: the zone does, at 0.02 every 3 s, from 0 to -0.5.
+  ASSERT_TRUE(rig.RunUntil([&] { return !bot || DroppedLoot(player->client) != before; }, 90));
+  EXPECT_NEAR(rig.Now() - downAt, 75, 3.5);
+  rig.Run(2.5);
+  EXPECT_FALSE(bot);
+  EXPECT_GE(DroppedLoot(player->client).size(), before.size() + 2) << "its gun and the gun's ammunition";
+}
+
+/// One player on the street, and a bot that the test brings down beside him.
+struct DownedBot : testing::Test {
+  DownedBot() {
+    me.client.Get<Network>().InstantiateRoomObject(BotWaves::PlayerNotReal, OnStreet(20, 5) + kUp * 150.0f);
+    rig.Step();
+    bot = me.client.scene.FindWithTag(tags::kBot);
+  }
+
+  Rig rig{GameCatalog()};
+  ScriptedPlayer& me = *StartSkirmish(rig, 1)[0];
+  Handle<Object> bot;
+};
+
+TEST_F(DownedBot, WaitsFiveSecondsAfterItsFirstShotAndThenTwoToFour) {
+  ASSERT_TRUE(bot);
+  const Animator& body = bot->Get<Animator>();
+  std::vector<double> shots;
+  bool firing = false;
+  // Stage direction: he stands before it and takes no harm.
+  const bool allShot = rig.RunUntil(
+      [&] {
+        if (bot->Get<CharacterController>().IsGrounded() && glm::distance(me.Position(), bot->Position()) > 12)
+          me.Place(bot->Position() + Vec3{8, 0, 0}, bot->Position());
+        me.Avatar().Health = 1;
+        if (body.GetBool("Fire") && !std::exchange(firing, true)) shots.push_back(rig.Now());
+        firing = body.GetBool("Fire");
+        return shots.size() == 8;
+      },
+      60);
+  ASSERT_TRUE(allShot) << shots.size() << " shots";
+  // A cool-down has run out once less than half a second is left of it, and the next step of five frames shoots.
+  // The first is 5 s, the others 2 to 4 s.
+  for (std::size_t i = 1; i < shots.size(); ++i) {
+    const double least = i == 1 ? 4.5 : 1.5, most = i == 1 ? 4.5 : 3.5;
+    EXPECT_GE(shots[i] - shots[i - 1], least - 0.01) << i;
+    EXPECT_LE(shots[i] - shots[i - 1], most + 0.12) << i;
+  }
+}
+
+TEST_F(DownedBot, OneShotAgainAfterAMinuteIsTheShootersKill) {
+  ASSERT_TRUE(bot);
+  ASSERT_TRUE(KnockDownBeside(rig, me, bot));
+  rig.Run(65);  // Longer than the check that it is not stuck, which was pending.
+  ASSERT_TRUE(bot) << "a knocked-down bot stays until it is finished";
+  EXPECT_EQ(me.Avatar().results.numberKiller, 0);
+
+  // Stage direction: it is before him, and he is whole.
+  bot->SetPosition(OnStreet(20));
+  me.Avatar().Health = 1;
+  me.Place(OnStreet(0), OnStreet(20));
+  Give(me, {"M416", "5.56mm", "5.56mm"});
+  Press(rig, me, "Slot1");
+  me.AimAt(bot->Position() + kUp * 1.0f);
+  ASSERT_TRUE(rig.RunUntil([&] { return me.Avatar().results.numberKiller == 1; }, 20));
+  EXPECT_TRUE(rig.RunUntil([&] { return me.Sees("ELIMINATED"); }, 3));
 }
 
 }  // namespace

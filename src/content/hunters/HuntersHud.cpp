@@ -54,8 +54,6 @@ void AddResults(HuntersEnd& end, Object& layer) {
       buttons, "PlayAgain", Centered({230, 68}), "Play again", [&end] { end.GoPlayAgain2Button(); }, theme::kGreen);
   end.VideoButtonForHunterMode =
       AddVideoButton(buttons, "VideoButtonForHunterMode", [&end] { end.GoVideoShow2Button(); });
-  if (auto* exit = layer.GetScene().FindFirst<ForExitorPlayAgain>())
-    exit->ButtonsFAd = AddVideoButton(buttons, "ButtonsFAd", kit::Invoke(*exit, &ForExitorPlayAgain::ShowAd));
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
+#include "common/Tags.h"
 #include "content/hunters/HuntersScreens.h"
 #include "content/hunters/Yards.h"
 #include "content/screens/Kit.h"
 #include "content/sounds/Sounds.h"
-#include "match/hunters/PlayersUIManager.h"
+#include "match/hunters/ConvertLikesS.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/scene/Scene.h"
 
 namespace zd {
 namespace {
@@ -90,6 +92,7 @@ void AddPreMatchPanel(Scene& scene) {
   AddVote(panel);
   intro.Add<MakesWayForVote>(panel.VoteUI);
   AddWayBack(panel);
+  scene.Create("ConvertLikes").SetTag(tags::kVoteRelay).Add<ConvertLikesS>().CanvisBeforeStart = panel;
 }
 
 }  // namespace zd

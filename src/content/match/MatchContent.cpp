@@ -129,7 +129,10 @@ void AddBattleRoyaleHud(PlayerSettingScriptNow& avatar, Object& root) {
   AvatarHud& hud = avatar.hud;
   avatar.presence.Ping = kit::Counter(*hud.CanvasTextsAndBloodEffect, "Ping",
                                       At(anchor::kTopRight, {-276, -26}, {84, 32}), Icon::Globe, "");
-  hud.ArrowPlayer->Parent()->Add<Button>([&avatar] { avatar.SCS->ShowMap(); }).key = InputKey::M;
+  Object& chart = *hud.ArrowPlayer->Parent();
+  chart.Add<Button>([&avatar] { avatar.SCS->ShowMap(); }).key = InputKey::M;
+  kit::IconButton(chart, "HideMineMap", At(anchor::kBottomLeft, {4, 4}, Vec2(40)), Icon::Close,
+                  [&avatar] { avatar.drop.HideMineMap(); });
   hud.MiniMap->AddChild("Pin").Add<ChartPin>(IconTexture(Icon::Pointer), theme::kGold, 24.0f);
   AddJumpButton(avatar, kit::Layer(root, "Aboard", kNotices));
   AddSquadDisplay(avatar);

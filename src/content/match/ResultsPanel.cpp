@@ -1,6 +1,5 @@
 #include "content/match/MatchContent.h"
 #include "content/screens/Kit.h"
-#include "content/sounds/Sounds.h"
 #include "match/ManagGame.h"
 #include "platform/ui/FreesPointer.h"
 #include "player/PlayerSettingScriptNow.h"
@@ -55,17 +54,8 @@ Label* AddLobbyButton(Object& buttons, const char* name, Button::Action click) {
 void AddResultsPanel(PlayerSettingScriptNow& avatar, Object& layer) {
   Results& results = avatar.results;
   results.BeforeEndOb = AddSheet(results, layer, "BeforeEndOb");
-  results.fanfare = SoundOf(Sfx::Fanfare);
   Object& buttons = AddButtonColumn(*results.BeforeEndOb);
   results.VideoAdButton = AddVideoButton(buttons, "VideoAdButton", [&results] { results.VideoPreesPress(); });
-  if (ManagGame* manager = ManagGame::Instance(avatar.GetScene())) {
-    // While the video plays there is nobody to watch.
-    manager->ButtonsFAd = AddVideoButton(buttons, "ButtonsFAd", [manager = Handle<ManagGame>(*manager)] {
-      if (!manager) return;
-      manager->ShowVedioAdNoow();
-      manager->ShowVideoRewardddddd();
-    });
-  }
   results.LobbyText = AddLobbyButton(buttons, "LobbyButton", [&results] { results.LobbyPreesPress(); });
 }
 
@@ -77,6 +67,11 @@ void AddManagersResults(ManagGame& manager) {
                                          kit::Invoke(manager, &ManagGame::Spectoor));
   spectate.key = InputKey::Space;
   manager.SpecButton = spectate.Self();
+  // While the video plays there is nobody to watch.
+  manager.ButtonsFAd = AddVideoButton(buttons, "ButtonsFAd", [&manager] {
+    manager.ShowVedioAdNoow();
+    manager.ShowVideoRewardddddd();
+  });
   manager.LobbyText = AddLobbyButton(buttons, "LeaveRoom", kit::Invoke(manager, &ManagGame::LeaveRoomInGame));
   Button& again = kit::TextButton(layer, "EndButtonsForHuntersMode", At(anchor::kBottom, {0, 60}, {230, 68}),
                                   "Play again", kit::Invoke(manager, &ManagGame::PlayAgain), theme::kGreen);

@@ -20,6 +20,7 @@ void BuildBattleRoyaleScene(Scene& scene, IslandTier tier) {
     scene.Create("Navigation").Add<NavSurface>(mesh);
   AddCrowd(scene);
   const MatchScene match = BuildMatchScene(scene, AvatarTemplate().name, false);
+  match.manager.DiretcLight1 = island.sun;
   match.camera.SetPosition({1925, -8, 770}).SetRotation(Euler(0, 180, 0));
 }
 

@@ -50,6 +50,7 @@ void BuildHuntersScene(Scene& scene) {
   auto& exit = scene.Create("ForExitOrPlayAgain").Add<ForExitorPlayAgain>();
   exit.LoadingPlatAgainOb = match.manager.LoadingPlatAgainOb = AddPlayAgainCover(scene);
   exit.VideoAdOb = match.manager.VideoAdOb;
+  match.manager.DiretcLight1 = lights.FindChild("Moon");
 }
 
 }  // namespace zd

@@ -102,7 +102,8 @@ SoundRef Synthesise(Sfx sound) {
     case Sfx::Build: return Synth(0.5f).Repeat({Bar, 0, 0.14f, 260, 240}, 3, 0.14f).Repeat({Noise, 0, 0.02f, 4000, 4000, 0.5f}, 3, 0.14f).Finish(0.6f);
     case Sfx::Aeroplane: return Mix(0.5f, {{Saw, 0, 2, 62, 62, 1, 0}, {Square, 0, 2, 93.5f, 93.5f, 0.6f, 0}, {Noise, 0, 2, 320, 320, 0.5f, 0}});
     case Sfx::Wind: return Synth(4).Repeat({Noise, 0, 3, 250, 900, 1, 3, 1.5f}, 4, 1).Finish(0.45f);
-    case Sfx::Ticking: return Synth(1).Add({{Bar, 0, 0.04f, 1800, 1800}, {Bar, 0.5f, 0.04f, 1350, 1350}}).Finish(0.45f);
+    case Sfx::Ticking:  // Up to the swap of roles.
+      return Synth(5).Repeat({Bar, 0, 0.04f, 1800, 1800}, 5, 1).Repeat({Bar, 0.5f, 0.04f, 1350, 1350}, 5, 1).Finish(0.45f);
     case Sfx::Night: return Crickets();
     case Sfx::Click: return Mix(0.35f, {{Sine, 0, 0.06f, 900, 1400}});
     case Sfx::Warning: return Synth(1.5f).Repeat({Square, 0, 0.4f, 440, 660, 1, 1, 0.04f}, 3, 0.5f).Finish(0.4f);

@@ -2,6 +2,7 @@
 
 #include "common/Profile.h"
 #include "frontend/ads/AdsVexolInPlayer.h"
+#include "match/ManagGame.h"
 #include "match/hud/LightSet.h"
 #include "match/hunters/ForExitorPlayAgain.h"
 #include "match/hunters/NotichRounds.h"
@@ -36,7 +37,6 @@ void HuntersEnd::Before2Lobby(int coins, int kills) {
   avatar.timers.After(2, "ShowBefore2Lobby", [this] { BeforeLobby2Ob->SetActive(true); });
   const auto* adverts = avatar.GetScene().FindFirst<AdsVexolInPlayer>();
   VideoButtonForHunterMode->SetActive(adverts && adverts->IsVideoReady());
-  if (!VideoButtonForHunterMode->IsActiveSelf()) avatar.GetScene().FindFirst<ForExitorPlayAgain>()->OfferVideo();
 }
 
 void HuntersEnd::GoLobby2Button() {
@@ -45,7 +45,10 @@ void HuntersEnd::GoLobby2Button() {
 
 void HuntersEnd::GoPlayAgain2Button() {
   if (!std::exchange(OncePlayAgain, false)) return;
-  avatar.GetScene().FindFirst<ForExitorPlayAgain>()->PlayAgain();
+  // Both ways out learn of it, whichever loads the next scene. The lobby's hand-over keys stay as they are.
+  Scene& scene = avatar.GetScene();
+  if (auto* exit = scene.FindFirst<ForExitorPlayAgain>()) exit->HeadForAnotherRoom();
+  if (ManagGame* manager = ManagGame::Instance(scene)) manager->HeadForAnotherRoom();
   GoLobby2Button();
 }
 

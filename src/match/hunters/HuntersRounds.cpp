@@ -6,6 +6,7 @@
 #include "match/scenery/LightManager.h"
 #include "platform/audio/Soundscape.h"
 #include "platform/math/Bounds.h"
+#include "platform/physics/CharacterController.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/Label.h"
 #include "player/AnPlayer.h"
@@ -20,15 +21,21 @@ namespace {
 constexpr int kRoleSeconds = 60;
 constexpr int kTickingFrom = 5;
 constexpr float kFirstCheckSeconds = 12;
-constexpr char kRoundCheck[] = "CheckIfRoundEnded";
-
+/// A frozen avatar is moved by this, so that it settles where it stands.
+constexpr Vec3 kFreezeNudge{-0.2f, 0.1f, 0.1f};
 struct RoundRow {
   int firstHunters;  // This team also starts in area A.
   float checkSeconds;
   bool announcesRole;  // By a banner and the sound of the change.
   bool huntersHearVision;
+  // Its timers: the arrangement, which comes with its result, its start in the dark, and the check for a winner.
+  const char *arrange, *goDark, *check;
 };
-constexpr RoundRow kRounds[] = {{1, 3, true, false}, {2, 5, true, true}, {1, 5, false, false}};
+constexpr RoundRow kRounds[] = {
+    {1, 3, true, false, "", "", "CheckIfRound1Ended"},
+    {2, 5, true, true, "BegenRound2", "GoR2", "CheckIfRound2Ended"},
+    {1, 5, false, false, "BegenRound3", "GoR3", "CheckIfRound3Ended"},
+};
 
 struct StartArea {
   Bounds box;
@@ -75,6 +82,7 @@ void HuntersRounds::SetUp() {
 void HuntersRounds::GameStartNow() {
   if (avatar.huntersEnd.IsMatchEnd || round_ != 0) return;
   round_ = 1;
+  Rejoin();
   ShowHud(avatar.hud, true);
   TakePlace();
   Tell(avatar, &LightSet::StarrtEvSounds);
@@ -92,9 +100,7 @@ void HuntersRounds::BegenRound1() {
 void HuntersRounds::BegenRound(int round) {
   if (avatar.huntersEnd.IsMatchEnd) return;
   round_ = round;
-  avatar.timers.Cancel("GoOutWar");
-  if (avatar.Health <= 0) Recover();
-  isOut_ = false;
+  Rejoin();
   avatar.hits.IsKillBefo.clear();
   avatar.huntersStart.SendTeam(Team());
   Tell(avatar, &LightSet::TurnOffLightShowFriend);
@@ -103,7 +109,13 @@ void HuntersRounds::BegenRound(int round) {
   OpenRound();
   if (IsSlasher) Play(BodyTransform);
   avatar.CenterAllPlayer->AddToFriendBlue(Team(), avatar.View().Id());
-  avatar.timers.After(3, "GoR", [this] { GoDark(); });
+  avatar.timers.After(3, kRounds[round - 1].goDark, [this] { GoDark(); });
+}
+
+void HuntersRounds::Rejoin() {
+  avatar.timers.Cancel("GoOutWar");
+  if (avatar.Health <= 0) Recover();
+  isOut_ = false;
 }
 
 void HuntersRounds::TakePlace() {
@@ -119,8 +131,8 @@ void HuntersRounds::OpenRound() {
   TakeRole(Team() == row.firstHunters);
   StopTimeCountring = false;
   TimeCounterHuntersMode = kRoleSeconds;
-  avatar.timers.Cancel(kRoundCheck);
-  avatar.timers.Every(kFirstCheckSeconds, row.checkSeconds, kRoundCheck, [this] { CheckIfRoundEnded(); });
+  for (const RoundRow& other : kRounds) avatar.timers.Cancel(other.check);
+  avatar.timers.Every(kFirstCheckSeconds, row.checkSeconds, row.check, [this] { CheckIfRoundEnded(); });
 }
 
 void HuntersRounds::GoDark() {
@@ -160,7 +172,7 @@ void HuntersRounds::StartCounter60Sec() {
     if (avatar.Health > 0) ChangeState();
     TimeCounterHuntersMode = kRoleSeconds;
     return;
-  } else if (TimeCounterHuntersMode-- <= kTickingFrom) {
+  } else if (TimeCounterHuntersMode-- == kTickingFrom) {
     Play(TicketTime5Sec);
   }
   TimeCounterHuntersModeObject->text = std::to_string(TimeCounterHuntersMode);
@@ -195,7 +207,7 @@ void HuntersRounds::CheckIfRoundEnded() {
   // The others go on checking: should the master leave now, the next one announces the winner.
   if (!avatar.Net().IsMasterClient()) return;
   AnnounceWinner(Members(1) > 0 ? 1 : 2);
-  avatar.timers.Cancel(kRoundCheck);
+  avatar.timers.Cancel(kRounds[round_ - 1].check);
 }
 
 void HuntersRounds::AnnounceWinner(int team) {
@@ -215,7 +227,7 @@ void HuntersRounds::DoGoGameRound(int nextRound, int winnerTeam) {
   Tell(avatar, &NotichRounds::ShowRound, nextRound,
        winnerTeam == Team() ? NotichRounds::Result::Win : NotichRounds::Result::Lose);
   avatar.SendLook(calls::SpotLightSet, false);
-  avatar.timers.After(4.3f, "BegenRound", [this, nextRound] { BegenRound(nextRound); });
+  avatar.timers.After(4.3f, kRounds[nextRound - 1].arrange, [this, nextRound] { BegenRound(nextRound); });
 }
 
 void HuntersRounds::DoGoGameEnd(int winnerTeam) {
@@ -239,6 +251,9 @@ void HuntersRounds::Freeze() {
   avatar.ReleaseControls();
   avatar.StopStride();
   avatar.AnimPlayer->moveDirection = Vec3(0);
+  avatar.Self().Get<CharacterController>().Move(kFreezeNudge);
+  avatar.animator->SetFloat("Speed_f", 0);
+  avatar.animator->SetFloat("leftright", 0);
 }
 
 void HuntersRounds::Every1SecForHuntersMode() {

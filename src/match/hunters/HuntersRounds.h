@@ -44,7 +44,7 @@ class HuntersRounds : public AvatarPart {
   Circles NubmerMyTeaminCircle, NubmerEnimeisinCircle;
   Handle<Object> LightForNormalMode;  ///< The lamp of the hunted, which only he sees by.
   SoundRef BodyTransform, VisionShow;
-  SoundRef TicketTime5Sec;  ///< One second of ticking.
+  SoundRef TicketTime5Sec;  ///< Five seconds of ticking, up to the swap.
 
  private:
   int Team() const;
@@ -53,6 +53,8 @@ class HuntersRounds : public AvatarPart {
   int RoundsCounted() const { return wins_[0] + wins_[1]; }
   void Play(const SoundRef& sound) const;
 
+  /// One who fell, even before round 1, plays the round that is being arranged.
+  void Rejoin();
   void TakePlace();
   void BegenRound(int round);
   void OpenRound();

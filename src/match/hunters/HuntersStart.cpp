@@ -3,7 +3,7 @@
 #include "common/Profile.h"
 #include "common/Weapons.h"
 #include "match/StaFx.h"
-#include "match/hunters/PlayersUIManager.h"
+#include "match/hunters/ConvertLikesS.h"
 #include "player/CenterPlayersInMatchScript.h"
 #include "player/PlayerSettingScriptNow.h"
 
@@ -24,6 +24,7 @@ void HuntersStart::SetUp() {
   view.On(calls::LikeMap1, avatar, [this](bool) { DoLikeMap(1); });
   view.On(calls::LikeMap2, avatar, [this](bool) { DoLikeMap(2); });
   CanvasPlayersBeforeMatch = avatar.GetScene().FindFirst<PlayersUIManager>();
+  if (Object* relay = avatar.GetScene().FindWithTag(tags::kVoteRelay)) ConvertLikesOb = relay->Find<ConvertLikesS>();
   if (avatar.IsMine()) SetUpOwner();
   avatar.timers.Every(0, 1, "CheckStartCountHuntersMode", [this] { CheckStartCountHuntersMode(); });
 }
@@ -33,8 +34,10 @@ void HuntersStart::SetUpOwner() {
   MyLevel = profile::Level(prefs);
   time = StartCount::Seconds(prefs) - kSecondsSpared;
   NumberPlayertoStartGame = StartCount::PlayersNeeded(prefs);
-  CanvasPlayersBeforeMatch->SetAnyText("Waiting Players..");
-  CanvasPlayersBeforeMatch->SetLocalPlayer(avatar);
+  if (CanvasPlayersBeforeMatch) {
+    CanvasPlayersBeforeMatch->SetAnyText("Waiting Players..");
+    CanvasPlayersBeforeMatch->SetLocalPlayer(avatar);
+  }
   avatar.timers.After(3, "CheckTeamForHuntersMode", [this] { CheckTeamForHuntersMode(); });
   avatar.timers.Every(0.2f, 1, "CounteringTimeHuntersMode", [this] { CounteringTimeHuntersMode(); });
 }
@@ -90,12 +93,15 @@ void HuntersStart::ArmMastersDecisions() {
   avatar.timers.After(12, "StartGameAfter5SecHuntersMode", [this] {
     if (CanvasPlayersBeforeMatch) AnnounceMap(CanvasPlayersBeforeMatch->WinningMap());
   });
-  avatar.timers.After(30, "RepatStartGameAfter5SecHuntersMode", [this] { AnnounceMap(std::max(ownVote_, 1)); });
+  // The master's own vote, as the votes that reached its avatar.
+  avatar.timers.After(30, "RepatStartGameAfter5SecHuntersMode", [this] { AnnounceMap(Map1Likes < Map2Likes ? 2 : 1); });
 }
 
 void HuntersStart::ArmFallbacks() {
-  for (const float delay : {40, 60, 80})
-    avatar.timers.After(delay, "CheckStartGameAfter5SecHuntersMode", [this] { AnnounceMap(1); });
+  constexpr std::pair<float, const char*> kFallbacks[] = {{40, "CheckStartGameAfter5SecHuntersMode"},
+                                                          {60, "CheckStartGameAfter5SecHuntersMode2"},
+                                                          {80, "CheckStartGameAfter5SecHuntersMode3"}};
+  for (const auto& [delay, name] : kFallbacks) avatar.timers.After(delay, name, [this] { AnnounceMap(1); });
 }
 
 void HuntersStart::AnnounceMap(int map) {
@@ -119,8 +125,9 @@ void HuntersStart::IchosseMap(int map) {
 }
 
 void HuntersStart::DoLikeMap(int map) {
-  ownVote_ = map;
-  if (CanvasPlayersBeforeMatch) CanvasPlayersBeforeMatch->AddVoteMap(map);
+  ++(map == 1 ? Map1Likes : Map2Likes);
+  if (!ConvertLikesOb) return;
+  map == 1 ? ConvertLikesOb->addvotemap1() : ConvertLikesOb->addvotemap2();
 }
 
 void HuntersStart::DoThatForStartPlatHuntersMode(bool started, int map) {

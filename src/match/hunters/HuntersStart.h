@@ -5,6 +5,7 @@
 
 namespace zd {
 
+class ConvertLikesS;
 class PlayersUIManager;
 
 /// Vorezod Ured until play begins: the choice of team, the start count, the vote and the choice of map.
@@ -45,7 +46,8 @@ class HuntersStart : public AvatarPart {
   int NumberPlayertoStartGame = 0;  ///< Stays 0 on other copies, so that whoever joins counts at once.
   bool RealyStartCount = false;
   bool IsStartGameHuntersMode = false;
-  int ownVote_ = 0;
+  Handle<ConvertLikesS> ConvertLikesOb;
+  int Map1Likes = 0, Map2Likes = 0;  ///< The votes that came through this avatar: its player's own.
 };
 
 }  // namespace zd

@@ -19,7 +19,8 @@ void NotichRounds::GoNextRound(int round, float seconds) {
   Win->SetActive(false);
   Lose->SetActive(false);
   NewRoundFX->Play();
-  roundBanners[round - 1]->SetActive(true);
+  // There is no banner for a round outside 1 to 3.
+  if (round >= 1 && round <= std::ssize(roundBanners)) roundBanners[round - 1]->SetActive(true);
   timers.After(seconds, "HideNotich", [this] { HideNotich(); });
 }
 

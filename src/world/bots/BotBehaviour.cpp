@@ -178,8 +178,9 @@ void BotBehaviour::CrossZoneEdge(bool inward) {
 void BotBehaviour::Stop() {
   Agent().Stop();
   bot.animator->SetInteger("DanceNumber", 0);
-  bot.timers.Cancel("EndLaugeToPlayer");
-  bot.timers.Cancel("FindEnemyIdonthaveEnemy");
+  // A pending stuck check would find a bot that can no longer move, and take away its bleed-out, loot and killer.
+  for (const char* pending : {"CheckMyMoving", "EnableCheck", "EndLaugeToPlayer", "FindEnemyIdonthaveEnemy"})
+    bot.timers.Cancel(pending);
 }
 
 void BotBehaviour::StartReaction(const char* parameter, float seconds) {

@@ -37,7 +37,7 @@ void BotWaves::OnLanded() {
 void BotWaves::StartCreateBots() {
   Network& network = avatar.Net();
   if (!network.IsMasterClient() || avatar.results.IsGameEnd) return;
-  if (avatar.CenterAllPlayer->GetAllPlayer() + avatar.population.FaIntPlay < kFewestAlive) return;
+  if (avatar.population.Alive() < kFewestAlive) return;
   Random& random = avatar.GetClient().random;
   const int players = network.PlayersOf(Team::Red).size() + network.PlayersOf(Team::Blue).size();
   for (int left = WaveSize(players, avatar.CenterAllPlayer->SeeMyTeam(tags::kBot), random.Int(0, 9)); left > 0;
