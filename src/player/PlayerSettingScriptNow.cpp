@@ -63,7 +63,6 @@ void PlayerSettingScriptNow::Start() {
   CenterAllPlayer = GetScene().FindFirst<CenterPlayersInMatchScript>();
   CenterAllPlayer->AddNewPlayer(Self());
   fxManeger = FxMandid::OfScene(GetScene());
-  bullitFX = GetScene().FindFirst<BullitFX>();
   if (isMine_) SetUpOwner();
   IsHuntersMode ? SetUpHunters() : SetUpBattleRoyale();
 }

@@ -35,7 +35,6 @@ namespace zd {
 class AnPlayer;
 class CenterPlayersInMatchScript;
 class CubeForCamera;
-class BullitFX;
 class FxMandid;
 struct RayHit;
 class StateControlScript;
@@ -84,7 +83,6 @@ class PlayerSettingScriptNow final : public NetworkComponent {
   Handle<CenterPlayersInMatchScript> CenterAllPlayer;
   Handle<AnPlayer> AnimPlayer;
   Handle<FxMandid> fxManeger;      ///< The effects relay, which a scene may lack.
-  Handle<BullitFX> bullitFX;       ///< The relay of tracers alone, likewise.
   Handle<Object> CameraOregnal;    ///< The main camera; on the owner's copy only.
   Handle<StateControlScript> SCS;  ///< Likewise, in battle royale.
 

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "content/scenes/GameCatalog.h"
+#include "harness/Skirmish.h"
+#include "player/camera/CameraFollow.h"
+#include "player/camera/CubeForCamera.h"
+
+namespace zd {
+namespace {
+
+/// One player landed on the street, with empty hands.
+struct Stances : testing::Test {
+  Stances() { Press(rig, me, "AxeButton"); }
+
+  /// Where the view is over the avatar, across and up: the anchor's place, and the camera's behind it.
+  std::pair<Vec2, Vec2> View() const {
+    const Vec3 anchor = avatar.camerawork->Self().LocalPosition();
+    const Vec3 camera = avatar.Self().InverseTransformPoint(avatar.CameraOregnal->Position());
+    const float height = avatar.CameraOregnal->Get<CameraFollow>().height;
+    return {Vec2(anchor), {camera.x, camera.y - height}};
+  }
+
+  Rig rig{GameCatalog()};
+  ScriptedPlayer& me = *StartSkirmish(rig, 1).front();
+  PlayerSettingScriptNow& avatar = me.Avatar();
+};
+
+TEST_F(Stances, EachStanceAndAKnockDownHoldTheViewAtTheirOwnHeightAndSide) {
+  struct Case {
+    const char* step;
+    std::function<void()> act;
+    int state;
+    Vec2 view;
+  };
+  const Case cases[] = {
+      {"crouch", [&] { me.Tap("State1UI"); }, AnimationState::kCrouching, {1.2f, 3.2f}},
+      {"lie down", [&] { me.Tap("State2UI"); }, AnimationState::kProne, {1.2f, 3.2f}},
+      {"stand up", [&] { me.Tap("State2UI"); }, AnimationState::kUnarmed, {1.2f, 3.95f}},
+      {"knocked down", [&] { avatar.Health = -0.1f; }, AnimationState::kUnarmed, {0, 3.95f}},
+  };
+  for (const Case& c : cases) {
+    c.act();
+    rig.Run(1.1);
+    for (int second = 0; second < 2; ++second) {
+      const auto [anchor, camera] = View();
+      EXPECT_NEAR(glm::distance(anchor, c.view), 0, 1e-4f) << c.step << " " << anchor.x << ", " << anchor.y;
+      EXPECT_NEAR(glm::distance(camera, c.view), 0, 0.05f) << c.step << " " << camera.x << ", " << camera.y;
+      rig.Run(1);
+    }
+    EXPECT_EQ(avatar.animator->GetInteger("State"), c.state) << c.step;
+  }
+}
+
+}  // namespace
+}  // namespace zd
