@@ -50,6 +50,9 @@ class PlayerSettingScriptNow final : public NetworkComponent {
     bool AxeAxis = false, RPGAxis = false, GrendAxis = false;
   };
 
+  /// In the names of the avatar's templates, and so of each copy until it takes its owner's name.
+  static constexpr std::string_view kTemplateMarker = "testOK24Test";
+
   bool IsMine() const { return isMine_; }
 
   /// Tells every copy, this one included, how the avatar looks now.

@@ -51,5 +51,22 @@ TEST_F(Stances, EachStanceAndAKnockDownHoldTheViewAtTheirOwnHeightAndSide) {
   }
 }
 
+TEST_F(Stances, AGunPutAwayForAGrenadeIsNotInHandWhenThePlayerStandsUpAgain) {
+  Give(me, {"7.62mm", "AKM", "Grenade"});
+  if (!avatar.inventory.DrawnGun()) Press(rig, me, "Slot1");
+  ASSERT_TRUE(avatar.inventory.DrawnGun());
+  const int grenades = avatar.inventory.GrendleCounter;
+  Press(rig, me, "ImageGrendle");
+  me.Hold("Grendlejoystick");
+  rig.Run(1);
+  me.LetGo("Grendlejoystick");
+  rig.Run(1);
+  ASSERT_EQ(avatar.inventory.GrendleCounter, grenades - 1);
+  Press(rig, me, "State1UI");
+  Press(rig, me, "State1UI");
+  EXPECT_EQ(avatar.animator->GetInteger("State"), AnimationState::kUnarmed);
+  EXPECT_TRUE(me.CanPress("handjoystick"));
+}
+
 }  // namespace
 }  // namespace zd

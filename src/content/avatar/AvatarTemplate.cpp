@@ -80,11 +80,12 @@ void BuildFighter(Object& root) {
 }
 
 Template HunterTemplate() {
-  return {"testOK24TestHunter", [](Object& root) { BuildAvatar(root, true); }};
+  return {std::string(PlayerSettingScriptNow::kTemplateMarker) + "Hunter",
+          [](Object& root) { BuildAvatar(root, true); }};
 }
 
 Template AvatarTemplate() {
-  return {"testOK24Test", [](Object& root) { BuildAvatar(root, false); }};
+  return {std::string(PlayerSettingScriptNow::kTemplateMarker), [](Object& root) { BuildAvatar(root, false); }};
 }
 
 }  // namespace zd
