@@ -91,5 +91,23 @@ TEST_F(Gunfire, AFiveRoundGunsFlashGoesOutATenthOfASecondAfterEachTick) {
   me.LetGo("Firejoystick");
 }
 
+TEST_F(Gunfire, AHeldRocketButtonFiresOneRocketASecond) {
+  int rockets = 0;
+  FxMandid& relay = *other.client.scene.FindFirst<FxMandid>();
+  relay.View().On(calls::FireRPG, relay, [&](Vec3, const std::string&) { ++rockets; });
+  Give(me, {"RPG", "RPGGrenade", "RPGGrenade"});
+  Press(rig, me, "ImageRPG");
+  ASSERT_TRUE(avatar.stance.IsRPG);
+  TakeAim(rig, me, OnStreet(10, -4));
+  const int carried = avatar.inventory.RPGCounter;
+  ASSERT_GE(carried, 5);
+  me.Hold("RPGjoystick");
+  rig.Run(3.5);
+  me.LetGo("RPGjoystick");
+  rig.Run(0.5);
+  EXPECT_EQ(carried - avatar.inventory.RPGCounter, 4);
+  EXPECT_EQ(rockets, 4);
+}
+
 }  // namespace
 }  // namespace zd

@@ -4,6 +4,7 @@
 #include "harness/Skirmish.h"
 #include "player/camera/CameraFollow.h"
 #include "player/camera/CubeForCamera.h"
+#include "player/presentation/ChangeClothesAndOther.h"
 
 namespace zd {
 namespace {
@@ -66,6 +67,30 @@ TEST_F(Stances, AGunPutAwayForAGrenadeIsNotInHandWhenThePlayerStandsUpAgain) {
   Press(rig, me, "State1UI");
   EXPECT_EQ(avatar.animator->GetInteger("State"), AnimationState::kUnarmed);
   EXPECT_TRUE(me.CanPress("handjoystick"));
+}
+
+TEST_F(Stances, AZipLineCarriesThePlayerAtTwentyFiveUnitsASecond) {
+  const Vec3 start = OnStreet(0, 5) + kUp * 10.0f, end = start + Vec3(30, 0, 40);
+  avatar.stance.StartZipLine(start, end);
+  rig.Run(1.9);
+  EXPECT_TRUE(avatar.stance.IsZipLineMode);
+  EXPECT_NEAR(glm::distance(me.Position(), start), 1.9f * 25, 0.6f);
+  rig.Run(0.2);
+  EXPECT_FALSE(avatar.stance.IsZipLineMode);
+  EXPECT_FALSE(avatar.Self().Get<ChangeClothesAndOther>().ZipLineMagnatic->IsActive());
+}
+
+TEST_F(Stances, OneWhoFallsOutOfTheWorldIsPutBackAboveIt) {
+  struct Case {
+    float height;
+    bool rescued;
+  };
+  for (const Case c : {Case{-600, false}, {-600.01f, true}}) {
+    const Vec3 below = OnStreet(0, 5) * Vec3(1, 0, 1) + kUp * c.height;
+    me.Place(below);
+    avatar.stance.CheckIfIFailDown();
+    EXPECT_EQ(me.Position() == Vec3(below.x, 40, below.z + 50), c.rescued) << c.height;
+  }
 }
 
 }  // namespace

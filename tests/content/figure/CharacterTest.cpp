@@ -165,6 +165,24 @@ TEST_F(Character, GunfireIsHeardAtTheCadenceOfTheGunInHandButNotOnTheOwnersCopy)
   }
 }
 
+TEST_F(Character, TheZipLineHookHidesItselfAfterFortySecondsAndItsSoundStopsWithIt) {
+  looks.HandleZipLine();
+  Wait(0.6f);
+  EXPECT_TRUE(looks.ZipLineMagnatic->IsActive() && sounds.ZipLine->IsPlaying());
+  Wait(39.3f);
+  EXPECT_TRUE(looks.ZipLineMagnatic->IsActive());
+  Wait(0.2f);
+  EXPECT_FALSE(looks.ZipLineMagnatic->IsActive() || sounds.ZipLine->IsPlaying());
+
+  // A ride that ends in time leaves no fall-back behind to end the next one early.
+  looks.HandleZipLine();
+  Wait(10);
+  looks.HideZipLine();
+  looks.HandleZipLine();
+  Wait(35);
+  EXPECT_TRUE(looks.ZipLineMagnatic->IsActive());
+}
+
 TEST_F(Character, OneShotParametersAreUsedUpByTheirStates) {
   // "PickUpItem" and "InEarthAfterFly" are triggers, which the transition that reads them uses up; these two are put
   // back by the states that they lead to.
