@@ -119,12 +119,10 @@ TEST_F(Fight, BothTriggersShareOnePaceAndAnEmptyGunReloads) {
 TEST_F(SquadFight, AutoFireSparesATeamMateAndKillsABotOnce) {
   Give(me, {"7.62mm", "AKM"});
   Press(rig, me, "Slot1");
+  // Auto-fire holds its fire while a team-mate is under the crosshair.
   TakeAim(rig, me, other.Position() + kUp * 2.5f);
-  EXPECT_EQ(Magazine("AKM"), 30);
-  me.Hold("Firejoystick2");
-  rig.Run(0.1);
-  me.LetGo("Firejoystick2");
   rig.Run(1);
+  EXPECT_EQ(Magazine("AKM"), 30);
   EXPECT_EQ(other.Avatar().Health, 1);
 
   const Dummy& bot = AddDummy("<color=#00FF00>Bo", other.Position());
