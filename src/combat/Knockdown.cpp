@@ -11,7 +11,6 @@
 namespace zd {
 namespace {
 
-constexpr Vec3 kChickenCameraAnchor{0, 3.95f, -3};
 constexpr float kHealthAfterRevive = 0.6f;
 
 }  // namespace
@@ -38,7 +37,7 @@ void Knockdown::FallDown() {
   avatar.animator->SetTrigger("Death");
   for (const char* action : {"Fire", "Jump_b", "Throw Grenade"}) avatar.animator->SetBool(action, false);
   avatar.SendLook(calls::ChangeClothees, 0, ClothesMode::kKnockedDown);
-  avatar.camerawork->Self().SetLocalPosition(kChickenCameraAnchor);
+  avatar.stance.ViewKnockedDown();
   avatar.timers.After(2, "CanDeath", [this] { CanDeathNow = true; });
   avatar.timers.Every(0, 1, "BloodSekbarChicken", [this] { BloodSekbarChicken(); });
 }

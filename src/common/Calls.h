@@ -39,8 +39,8 @@ inline constexpr Call<float, float, float, float, std::string, std::string, std:
 // On the effects relay:
 inline constexpr Call<Vec3, std::string> SniperBulletFX{"SniperBulletFX"};          // from where, which gun
 inline constexpr Call<Vec3, std::string> FireReciveTargetFX{"FireReciveTargetFX"};  // impact, shooter
-inline constexpr Call<Vec3, std::string> BulFX{"BulFX"};                            // likewise, on `BullitFX`
-inline constexpr Call<Vec3, std::string> FireRPG{"FireRPG"};                        // aim point, shooter
+inline constexpr Call<Vec3, std::string> BulFX{"BulFX"};      // likewise, on `BullitFX`; the game sends it nowhere
+inline constexpr Call<Vec3, std::string> FireRPG{"FireRPG"};  // aim point, shooter
 inline constexpr Call<std::string, std::string, bool> OneKillOneOrKnock{"OneKillOneOrKnock"};  // killer, victim, dead
 inline constexpr Call<bool> StartNages{"StartNages"};                                          // the zone has started
 

@@ -145,8 +145,7 @@ void Drop::Jump() {
 
   avatar.SCS->HideMap();
   JumpButton->SetActive(false);
-  SetAllActive(std::array{avatar.hud.JumpPlayerinEarthButton1, avatar.hud.handjoystick, avatar.hud.handjoystick2,
-                          avatar.hud.State2UI},
+  SetAllActive(std::array{avatar.hud.JumpPlayerinEarthButton1, avatar.hud.handjoystick, avatar.hud.handjoystick2},
                false);
   SetAllActive(std::array{avatar.hud.ArrowPlayer, avatar.hud.SettingButtonn, avatar.hud.MiniMap}, true);
 
@@ -216,7 +215,7 @@ void Drop::BeginFight() {
 void Drop::ShowGroundButtons() {
   const AvatarHud& hud = avatar.hud;
   SetAllActive(std::array{hud.JumpPlayerinEarthButton1, hud.handjoystick, hud.handjoystick2, hud.SpeeedButton,
-                          hud.State1UI, hud.State2UI, hud.CanvasWhatIHaveWeapons},
+                          hud.State1UI, hud.CanvasWhatIHaveWeapons},
                true);
 }
 

@@ -60,6 +60,10 @@ void AnPlayer::LookAhead() {
 void AnPlayer::Start() {
   TW = Self().Get<PlayerSettingScriptNow>();
   if (!TW->IsMine()) return SetEnabled(false);
+  if (!TW->animator) {
+    GetClient().log.Error("The avatar {} has no animation component, so it cannot move", Self().Name());
+    return SetEnabled(false);
+  }
   CW = GetScene().FindFirst<CameraFollow>();
   controller = Self().Get<CharacterController>();
   Resize(*controller, kFirstCapsule);

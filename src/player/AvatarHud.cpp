@@ -5,6 +5,12 @@
 #include "platform/ui/Label.h"
 
 namespace zd {
+namespace {
+
+/// The sprint button's picture is half see-through while sprint is off.
+constexpr float kSprintOffAlpha = 0.5f;
+
+}  // namespace
 
 void AvatarHud::ShowButtons(ButtonSet set) const {
   Firejoystick->SetActive(set == ButtonSet::Gun);
@@ -20,7 +26,10 @@ void AvatarHud::SpreadCrosshair(bool spread) const { GunPoint->SetLocalScale(spr
 
 void AvatarHud::MarkTarget(bool onTarget) const { GunPoint->Get<Image>().color = onTarget ? Rgb(0xff0000) : kWhite; }
 
-void AvatarHud::LightSprintButton(bool lit) const { sprintGlow->SetActive(lit); }
+void AvatarHud::LightSprintButton(bool lit) const {
+  SpeeedButton->FindChild("Icon")->Get<Image>().color = lit ? kWhite : kWhite.WithAlpha(kSprintOffAlpha);
+  sprintGlow->SetActive(lit);
+}
 
 void AvatarHud::ShowBanner(std::string markup) const { countdown->text = std::move(markup); }
 

@@ -20,6 +20,7 @@ struct AvatarHud {
   void SpreadCrosshair(bool spread) const;
   /// Turns the crosshair red.
   void MarkTarget(bool onTarget) const;
+  /// Shows the sprint button opaque and outlined while sprint is on.
   void LightSprintButton(bool lit) const;
   /// Writes the central banner, which may hold colour tags.
   void ShowBanner(std::string markup) const;
@@ -38,8 +39,8 @@ struct AvatarHud {
   Handle<Object> handjoystick, handjoystick2;
   Handle<Object> Axejoystick, Grendlejoystick, RPGjoystick;
   Handle<Object> JumpPlayerinEarthButton1;
-  Handle<Object> SpeeedButton, sprintGlow;
-  Handle<Object> State1UI, State2UI;  ///< Crouch and prone.
+  Handle<Object> SpeeedButton, sprintGlow;  ///< The sprint button, and its outline.
+  Handle<Object> State1UI, State2UI;        ///< Crouch and prone.
   Handle<Object> ScopeUI;
 
   Handle<Object> GunPoint;      ///< The crosshair.

@@ -69,17 +69,21 @@ void CenterPlayersInMatchScript::ShowAnyFriend(std::string_view tag, ViewId skip
   Object* mate = FindFirst([&](const Object& entry) {
     return entry.Tag() == tag && tag != tags::kSolo && ViewOf(entry) != skippedView && IsStandingPlayer(entry);
   });
-  LightSet& light = *GetScene().FindFirst<LightSet>();
-  if (!mate) return light.TurnOffLightShowFriend();
+  // A scene without the friend light still hands the camera on.
+  LightSet* light = GetScene().FindFirst<LightSet>();
+  if (!mate) {
+    if (light) light->TurnOffLightShowFriend();
+    return;
+  }
   mate->Get<TakeCamera>().TakeCameraaa(TakeCamera::Next::TeamMate);
-  light.TurnOnLightShowFriend(mate->Name(), mapNumber);
+  if (light) light->TurnOnLightShowFriend(mate->Name(), mapNumber);
 }
 
 void CenterPlayersInMatchScript::ShowAnyPlayer() const {
   Object* player = FindFirst([](const Object& entry) { return tags::IsSquad(entry.Tag()) && IsStandingPlayer(entry); });
   if (!player) return;
   player->Get<TakeCamera>().TakeCameraaa(TakeCamera::Next::AnyPlayer);
-  GetScene().FindFirst<SetNamePlayerISaw>()->ShowNameFriend(player->Name());
+  if (auto* caption = GetScene().FindFirst<SetNamePlayerISaw>()) caption->ShowNameFriend(player->Name());
 }
 
 Object* CenterPlayersInMatchScript::FindFirst(const std::function<bool(Object&)>& matches) const {

@@ -65,24 +65,20 @@ bool Gunfire::Pull(bool& firing) {
   if (!gun || !avatar.Iscontrol || inventory.IsReloading() || !IsThereBullet) return true;
   int& magazine = inventory.ammunition.Gshdh_Bullets[*gun];
   if (magazine == 0) return !HandleEmptyMagazine(*gun);
-  std::optional<Vec3> struck;
   if (NextFire.IsReady()) {
     NextFire.Spend();
     --magazine;
     foundEmpty_ = false;
     inventory.ShowCounts();
-    struck = ShowShot(*gun);
+    ShowShot(*gun);
     firing = true;
   }
+  // The others see the shots between ticks by the animation alone, and each tick by its notice.
   if (NextFire2.IsReady()) {
     NextFire2.Spend();
     TickDamage(WeaponNowList[*gun]);
-    firing = true;   // A tick lights the muzzle, which only the release puts out.
-    struck.reset();  // Its notice brings the others a tracer of its own.
+    firing = true;  // A tick lights the muzzle, which only the release puts out.
   }
-  // The others see a damage tick's shot in full, and the shots between by their tracers alone.
-  if (struck && avatar.bullitFX)
-    avatar.bullitFX->View().Send(calls::BulFX, To::Others, *struck, avatar.Net().Nickname());
   return true;
 }
 
@@ -96,13 +92,10 @@ void Gunfire::Release(bool& firing) {
 }
 
 bool Gunfire::HandleEmptyMagazine(int gun) {
-  avatar.animator->SetBool("Fire", false);
+  // The others hear of it each time: a trigger held on a gun with nothing left finds it empty every 0.2 s.
+  avatar.SendLook(calls::FireEnd);
+  flashSent_ = false;
   const bool first = !std::exchange(foundEmpty_, true);
-  // The others are told once that the gun has gone quiet; a trigger held on it finds it empty every 0.2 s.
-  if (first) {
-    avatar.SendLook(calls::FireEnd);
-    flashSent_ = false;
-  }
   if (!avatar.inventory.Reload(gun)) {
     IsThereBullet = false;
     avatar.timers.After(0.2f, "ActiveIsThereBullet", [this] { IsThereBullet = true; });
@@ -110,19 +103,18 @@ bool Gunfire::HandleEmptyMagazine(int gun) {
   return first;
 }
 
-std::optional<Vec3> Gunfire::ShowShot(int gun) {
+void Gunfire::ShowShot(int gun) {
   if (!avatar.IsHuntersMode) avatar.animator->SetInteger("TypeWeapon", WeaponNowList[gun].IsFiveRound() ? 2 : 1);
   avatar.animator->SetBool("Fire", true);
   avatar.GetClient().Get<Soundscape>().PlayAt(Gun_Sounds[gun], bulletSpawn00->Position());
 
   const auto hit = avatar.LineOfSight(Range());
-  if (!hit) return std::nullopt;
+  if (!hit) return;
   Scene& scene = avatar.GetScene();
   scene.Instantiate(SmokeFireWhenReciveTarger, hit->point, LookRotation(hit->normal)).Destroy(kSmokeSeconds);
   bullttScript::Launch(scene, bulletLinePoowerPrefab, FireLoca->Position(), hit->point);
   if (!avatar.IsHuntersMode) avatar.Self().Get<WorldLink>().HitProp(*hit->object);
   if (auto* blood = hit->object->Find<EfBlood>()) blood->BloodNowWeapon();
-  return hit->point;
 }
 
 void Gunfire::TickDamage(const Gun& gun) {

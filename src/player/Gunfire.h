@@ -26,8 +26,8 @@ class Gunfire : public AvatarPart {
   /// Pulls the first trigger while an enemy is under the crosshair.
   void StepAutoAim();
   /// False if the magazine was found empty for the first time since the last shot or since both triggers were let
-  /// go, which ends the avatar's frame. A trigger held on an empty gun finds it empty again every few frames; were
-  /// each of those to end the frame, the fall, the landing and the cooldowns behind would stall while it is held.
+  /// go, which ends the avatar's frame. A trigger held on an empty gun finds it empty again every 0.2 s; were each
+  /// of those to end the frame, the fall, the landing and the cooldowns behind would stall while it is held.
   [[nodiscard]] bool StepTriggers();
   void StepCadence();
 
@@ -49,8 +49,8 @@ class Gunfire : public AvatarPart {
   /// Reloads, or blocks the trigger for a moment. True the first time the gun is found empty since the last shot
   /// or the last release of both triggers.
   bool HandleEmptyMagazine(int gun);
-  /// Where the shot struck, if anywhere.
-  std::optional<Vec3> ShowShot(int gun);
+  /// What the shooter sees and hears of one round.
+  void ShowShot(int gun);
   void TickDamage(const Gun& gun);
   float Range() const;
 

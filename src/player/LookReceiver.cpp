@@ -50,19 +50,20 @@ void LookReceiver::Relay(const Call<int, Args...>& call, Apply apply) {
 }
 
 void LookReceiver::Awake() {
+  Relay<ChangeClothesAndOther>(calls::ChangeClothees, ChangeClotheeszz);
   Relay<ChangeWeaponHand>(calls::SwitchWeaponHand, &ChangeWeaponHand::ActiveWeaponHand);
   Relay<ChangeWeaponHand>(calls::ActiveWeaponBag, &ChangeWeaponHand::ActiveWeaponBag);
+  Relay<FireAndOtherEffect>(calls::FireStart, &FireAndOtherEffect::FireAndEffect);
+  Relay<FireAndOtherEffect>(calls::FireEnd, &FireAndOtherEffect::StopFireAndEffect);
+  if (ForBot) return;
   Relay<ChangeWeaponHand>(calls::InActiveWeaponBag, &ChangeWeaponHand::InActiveWeaponBag);
   Relay<ChangeWeaponHand>(calls::ChangeWeaponStyle, &ChangeWeaponHand::ChangeWeaponStyle);
   Relay<ChangeWeaponHand>(calls::ActiveBags, &ChangeWeaponHand::ActiveBag);
   Relay<ChangeWeaponHand>(calls::ActiveHelmets, &ChangeWeaponHand::ActiveHelmet);
   Relay<ChangeWeaponHand>(calls::ActiveGlider, ActiveGliderzz);
   Relay<ChangeWeaponHand>(calls::HideWind, &ChangeWeaponHand::HideWindFlying);
-  Relay<FireAndOtherEffect>(calls::FireStart, &FireAndOtherEffect::FireAndEffect);
-  Relay<FireAndOtherEffect>(calls::FireEnd, &FireAndOtherEffect::StopFireAndEffect);
   Relay<FireAndOtherEffect>(calls::OneFire, &FireAndOtherEffect::OneFire);
   Relay<ChangeClothesAndOther>(calls::SpotLightSet, SpotLightSetzz);
-  Relay<ChangeClothesAndOther>(calls::ChangeClothees, ChangeClotheeszz);
   Relay<ChangeClothesAndOther>(calls::MyTAG, MyTAGzz);
   Relay<ChangeClothesAndOther>(calls::MyTAGHunter, MyTAGHunterzz);
 }

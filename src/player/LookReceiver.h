@@ -10,6 +10,9 @@ class LookReceiver final : public NetworkComponent {
  public:
   void Awake() override;
 
+  /// A bot is sent only its outfit, what it holds in its hands and on its back, and its muzzle flash.
+  bool ForBot = false;
+
  private:
   /// Has `apply` run on the named character's component of class `Target`.
   template <class Target, class... Args, class Apply>

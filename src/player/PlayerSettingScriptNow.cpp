@@ -63,7 +63,6 @@ void PlayerSettingScriptNow::Start() {
   CenterAllPlayer = GetScene().FindFirst<CenterPlayersInMatchScript>();
   CenterAllPlayer->AddNewPlayer(Self());
   fxManeger = FxMandid::OfScene(GetScene());
-  bullitFX = GetScene().FindFirst<BullitFX>();
   if (isMine_) SetUpOwner();
   IsHuntersMode ? SetUpHunters() : SetUpBattleRoyale();
 }
@@ -80,6 +79,8 @@ void PlayerSettingScriptNow::OnTriggerExit(Object& trigger) {
 
 void PlayerSettingScriptNow::TakeName() {
   NameObject = View().OwnerName();
+  // Only a copy of the avatar's template is renamed; the template's name holds this marker.
+  if (Self().Name().find(kTemplateMarker) == std::string::npos) return;
   const bool nameless = IsHuntersMode && NameObject.empty();
   Self().SetName(nameless ? fmt::format("player{}", GetClient().random.Int(1000, 9998)) : NameObject);
 }

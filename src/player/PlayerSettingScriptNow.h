@@ -35,7 +35,6 @@ namespace zd {
 class AnPlayer;
 class CenterPlayersInMatchScript;
 class CubeForCamera;
-class BullitFX;
 class FxMandid;
 struct RayHit;
 class StateControlScript;
@@ -50,6 +49,9 @@ class PlayerSettingScriptNow final : public NetworkComponent {
     bool HandAxis = false, HandAxis2 = false;
     bool AxeAxis = false, RPGAxis = false, GrendAxis = false;
   };
+
+  /// In the names of the avatar's templates, and so of each copy until it takes its owner's name.
+  static constexpr std::string_view kTemplateMarker = "testOK24Test";
 
   bool IsMine() const { return isMine_; }
 
@@ -84,7 +86,6 @@ class PlayerSettingScriptNow final : public NetworkComponent {
   Handle<CenterPlayersInMatchScript> CenterAllPlayer;
   Handle<AnPlayer> AnimPlayer;
   Handle<FxMandid> fxManeger;      ///< The effects relay, which a scene may lack.
-  Handle<BullitFX> bullitFX;       ///< The relay of tracers alone, likewise.
   Handle<Object> CameraOregnal;    ///< The main camera; on the owner's copy only.
   Handle<StateControlScript> SCS;  ///< Likewise, in battle royale.
 

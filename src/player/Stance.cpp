@@ -16,10 +16,12 @@ struct PostureRow {
   float sprintAnimation;  // "Speed_f".
 };
 constexpr PostureRow kPostures[] = {
-    {{1.2f, 3.95f, -0.7f}, 11.2f, 1.8f},
+    {Stance::kStandingView, 11.2f, 1.8f},
     {{1.2f, 3.2f, 0}, 8, 0.7f},
     {{1.2f, 3.2f, 0.9f}, 5, 0.7f},
 };
+
+constexpr Vec3 kKnockedDownView{0, 3.95f, -3};
 
 struct Lens {
   float fieldOfView, nearClip;
@@ -39,8 +41,12 @@ void Stance::Assume(Posture next) {
   avatar.animator->SetInteger("State", IsStanding()   ? upright
                                        : IsCroshing() ? AnimationState::kCrouching
                                                       : AnimationState::kProne);
-  avatar.camerawork->Self().SetLocalPosition(kPostures[static_cast<int>(posture)].cameraAnchor);
+  PlaceView(kPostures[static_cast<int>(posture)].cameraAnchor);
 }
+
+void Stance::ViewKnockedDown() { PlaceView(kKnockedDownView); }
+
+void Stance::PlaceView(Vec3 anchor) { avatar.camerawork->Self().SetLocalPosition(anchor); }
 
 void Stance::ChrosingButton() {
   if (!avatar.Iscontrol) return;
@@ -76,6 +82,8 @@ void Stance::ModesPlayer(HandMode mode) {
       ShowUnarmedIfStanding();
       return PutAxeAway();
     case HandMode::Grendle:
+      // The gun goes on the back, so standing up later must not take the pose of one in hand.
+      IsModeWeapon = false;
       IsGrendle = true;
       ShowUnarmedIfStanding();
       SetAxeMode(false);
@@ -110,7 +118,6 @@ void Stance::PutToolsAway() {
 }
 
 void Stance::SetGunMode(bool on) {
-  CloseScope();
   IsModeWeapon = on;
   IsGrendle = false;
   SetAxeMode(false);
@@ -138,7 +145,6 @@ void Stance::ShowUnarmedIfStanding() {
 }
 
 void Stance::Wield(int weaponNumber) {
-  CloseScope();
   avatar.hud.GunPoint->SetActive(weaponNumber == WeaponNumber::kLauncher);
   avatar.SendLook(calls::SwitchWeaponHand, weaponNumber);
   if (const auto gun = avatar.inventory.DrawnGun()) avatar.SendLook(calls::ActiveWeaponBag, *gun);

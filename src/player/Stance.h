@@ -23,6 +23,9 @@ class Stance : public AvatarPart {
   enum class Posture { Standing, Crouching, Prone };
   enum class HandMode { Axe, NoAxe, Grendle, NoGrendle, RPG, NoRPG };
 
+  /// Where the follow camera's anchor sits over a standing avatar. The camera eases its depth back to this one's.
+  static constexpr Vec3 kStandingView{1.2f, 3.95f, -0.7f};
+
   using AvatarPart::AvatarPart;
 
   bool IsStanding() const { return posture == Posture::Standing; }
@@ -30,6 +33,8 @@ class Stance : public AvatarPart {
   bool IsProno() const { return posture == Posture::Prone; }
   /// Takes a posture, with its camera anchor and its animation state.
   void Assume(Posture next);
+  /// Lowers the view behind a knocked-down avatar. The posture is left as it was; a revive stands up again.
+  void ViewKnockedDown();
   /// The crouch and prone buttons; each stands up again when pressed twice.
   void ChrosingButton();
   void PronoButton();
@@ -45,7 +50,7 @@ class Stance : public AvatarPart {
   void SpeeeeedMoving();
   void StopSprint();
 
-  /// The scope button.
+  /// The scope button. Only it changes the view through the scope: putting the gun away leaves the view as it is.
   void Scope();
   /// Leaves the view through the scope, if it is on.
   void CloseScope();
@@ -82,6 +87,8 @@ class Stance : public AvatarPart {
   void EmptyHands(int weaponNumber);
   void PutAxeAway();
   void SetScopeView(bool on);
+  /// The one place that moves the follow camera's anchor across and up.
+  void PlaceView(Vec3 anchor);
 
   Vec3 EndZipLine{0};
 };

@@ -5,7 +5,6 @@
 #include "combat/explosives/Explosives.h"
 #include "platform/physics/Physics.h"
 #include "player/PlayerSettingScriptNow.h"
-#include "player/camera/CubeForCamera.h"
 
 namespace zd {
 namespace {
@@ -46,17 +45,16 @@ void Throwing::StepRocket() {
 
 void Throwing::StepGrenade() {
   if (!avatar.held.GrendAxis) {
-    if (std::exchange(IsFiring6, false)) dontGrendle ? EndCooking() : LetGoOfGrenade();
-    dontGrendle = false;
+    // One that went off in the hand ended the cooking, so its release throws nothing.
+    if (std::exchange(IsFiring6, false)) LetGoOfGrenade();
   } else if (avatar.Iscontrol && avatar.inventory.GrendleCounter > 0 && !avatar.timers.IsPending("TossGrendleeo")) {
     avatar.animator->SetBool("Throw Grenade", true);
     LineForGrendle->WhereLine(avatar.stance.posture);
     LineForGrendle->Self().SetActive(true);
-    // One that went off in the hand is gone; a button held on after it cooks the next, which its release throws.
-    if (!std::exchange(IsFiring6, true)) dontGrendle = false;
+    // A button held on after one went off in the hand cooks the next, which its release throws.
+    IsFiring6 = true;
   }
   if (IsFiring6) Cook();
-  avatar.camerawork->LeanOut = IsFiring6 || avatar.timers.IsPending("TossGrendleeo");
 }
 
 void Throwing::Cook() {
@@ -64,8 +62,8 @@ void Throwing::Cook() {
     CounterGrendle -= avatar.DeltaTime();
     return avatar.hud.ShowBanner(std::to_string(static_cast<int>(CounterGrendle)));
   }
-  dontGrendle = true;
   IsFiring6 = false;
+  if (avatar.stance.IsStanding()) avatar.animator->SetInteger("State", AnimationState::kUnarmed);
   Throw(0);
 }
 

@@ -37,8 +37,7 @@ class Throwing : public AvatarPart {
 
   double NextTimeForFire = 0;
   float CounterGrendle = kFuseSeconds;
-  bool IsFiring6 = false;    ///< Cooking.
-  bool dontGrendle = false;  ///< One went off in the hand, so letting the button go throws nothing.
+  bool IsFiring6 = false;  ///< Cooking.
 };
 
 }  // namespace zd

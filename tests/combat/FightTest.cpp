@@ -64,7 +64,7 @@ class SquadFight : public Fight {
   SquadFight() : Fight(true) {}
 };
 
-TEST_F(Fight, AnEmptyGunIsReportedQuietOnceForEachPull) {
+TEST_F(Fight, AHeldTriggerOnAnEmptyGunTellsTheOthersItIsQuietEveryFifthOfASecond) {
   auto& myCopy = other.client.scene.Find(avatar.Self().Name())->Get<PlayerSettingScriptNow>();
   int quiet = 0;
   myCopy.View().On(calls::FireEnd, myCopy, [&](int) { ++quiet; });
@@ -72,20 +72,13 @@ TEST_F(Fight, AnEmptyGunIsReportedQuietOnceForEachPull) {
   Press(rig, me, "AutoFireButton");
   Press(rig, me, "Slot1");
   ASSERT_EQ(Magazine("UMP9"), 0);
+  // The trigger is blocked for 0.2 s after each find, and finds it empty again in the frame after.
   me.Hold("Firejoystick");
   rig.Run(1.5);
-  EXPECT_EQ(quiet, 1);
+  EXPECT_EQ(quiet, 7);
   me.LetGo("Firejoystick");
-  rig.Run(0.1);
-  me.Hold("Firejoystick");
   rig.Run(0.5);
-  EXPECT_EQ(quiet, 2);
-
-  // A trigger that stays down through a shot reports the gun again when it next runs dry.
-  Magazine("UMP9") = 1;
-  rig.Run(0.5);
-  EXPECT_EQ(Magazine("UMP9"), 0);
-  EXPECT_EQ(quiet, 3);
+  EXPECT_EQ(quiet, 7);
 }
 
 TEST_F(Fight, SlotsFillThenSwapAndShareOnePool) {
@@ -126,12 +119,10 @@ TEST_F(Fight, BothTriggersShareOnePaceAndAnEmptyGunReloads) {
 TEST_F(SquadFight, AutoFireSparesATeamMateAndKillsABotOnce) {
   Give(me, {"7.62mm", "AKM"});
   Press(rig, me, "Slot1");
+  // Auto-fire holds its fire while a team-mate is under the crosshair.
   TakeAim(rig, me, other.Position() + kUp * 2.5f);
-  EXPECT_EQ(Magazine("AKM"), 30);
-  me.Hold("Firejoystick2");
-  rig.Run(0.1);
-  me.LetGo("Firejoystick2");
   rig.Run(1);
+  EXPECT_EQ(Magazine("AKM"), 30);
   EXPECT_EQ(other.Avatar().Health, 1);
 
   const Dummy& bot = AddDummy("<color=#00FF00>Bo", other.Position());
@@ -156,7 +147,7 @@ TEST_F(SquadFight, InVorezodUredAFriendIsNamedAndAFoeDiesWithoutAKnockDown) {
   EXPECT_NEAR(other.Avatar().Health, -0.2f, 0.01f);
 }
 
-TEST_F(Fight, AScopeZoomsAndRaisesTheTracerUntilTheGunIsPutAway) {
+TEST_F(Fight, AScopeZoomsAndRaisesTheTracerUntilItIsTakenDown) {
   // Fires once, and traces the tracer back to where it passes the muzzle.
   const auto tracerHeight = [&] {
     const Scene& scene = me.client.scene;
@@ -178,11 +169,19 @@ TEST_F(Fight, AScopeZoomsAndRaisesTheTracerUntilTheGunIsPutAway) {
   const float fromTheHip = tracerHeight();
 
   Press(rig, me, "ScopeUI");
-  EXPECT_EQ(camera.fieldOfView, 8);
+  EXPECT_EQ(std::pair(camera.fieldOfView, camera.nearClip), std::pair(8.0f, 10.0f));
   EXPECT_NEAR(tracerHeight() - fromTheHip, 0.34f, 0.05f);
 
+  // Only the scope button takes it down, and only while a gun is drawn.
+  Press(rig, me, "AxeButton");
+  ASSERT_TRUE(avatar.stance.IsModeAxe);
+  Press(rig, me, "ScopeUI");
+  EXPECT_EQ(camera.fieldOfView, 8);
+  EXPECT_TRUE(avatar.hud.ScopeEffect6->IsActive());
   Press(rig, me, "Slot1");
-  EXPECT_EQ(camera.fieldOfView, 60);
+  Press(rig, me, "ScopeUI");
+  EXPECT_EQ(std::pair(camera.fieldOfView, camera.nearClip), std::pair(60.0f, 0.3f));
+  EXPECT_FALSE(avatar.hud.ScopeEffect6->IsActive());
 }
 
 TEST_F(Fight, AShotSeenFromAfarIsSmokedAndTracedButHeardOnlyBriefly) {
@@ -206,14 +205,17 @@ TEST_F(Fight, AShotSeenFromAfarIsSmokedAndTracedButHeardOnlyBriefly) {
   EXPECT_FALSE(scene.FindFirst<ScFire>());
 }
 
-TEST_F(Fight, OthersSeeEveryShotThatStrikesAndWhatItStrikes) {
+TEST_F(Fight, OthersSeeEachDamageTickByItsNoticeAndNoShotBetween) {
   Scene& scene = other.client.scene;
   const auto count = [&](const char* name) { return scene.Named(name).size(); };
+  int bulletCalls = 0;
+  BullitFX& tracers = *scene.FindFirst<BullitFX>();
+  tracers.View().On(calls::BulFX, tracers, [&](Vec3, const std::string&) { ++bulletCalls; });
   Give(me, {"9mm", "UMP9"});
   Press(rig, me, "AutoFireButton");
   Press(rig, me, "Slot1");
   TakeAim(rig, me, other.Position() + kUp * 2.5f);
-  // Six shots and one damage tick: each shot's tracer is in the air for a few frames.
+  // Five shots and one damage tick: the tick's notice brings its tracer, and the shots between bring nothing.
   me.Hold("Firejoystick");
   int framesWithATracer = 0;
   for (int frame = 0; frame < 45; ++frame) {
@@ -222,7 +224,10 @@ TEST_F(Fight, OthersSeeEveryShotThatStrikesAndWhatItStrikes) {
   }
   me.LetGo("Firejoystick");
   rig.Run(0.3);
-  EXPECT_GE(framesWithATracer, 12);
+  EXPECT_EQ(Magazine("UMP9"), 25);
+  EXPECT_EQ(bulletCalls, 0);
+  EXPECT_GT(framesWithATracer, 0);
+  EXPECT_LT(framesWithATracer, 12);
   // The damage tick's bullet bleeds where it strikes him.
   ASSERT_EQ(count("BloodSplash(Clone)"), 1u);
   EXPECT_LT(glm::distance(scene.Find("BloodSplash(Clone)")->Position(), other.Position() + kUp * 2.5f), 2);
@@ -285,20 +290,6 @@ TEST_F(Fight, AKitStillInHandAtDeathGivesNoControlBack) {
   ASSERT_TRUE(avatar.results.IsGameEnd);
   EXPECT_FALSE(avatar.Iscontrol);
   EXPECT_EQ(inventory.MedicineCount, 1);
-}
-
-TEST_F(Fight, WhileAGrenadeIsAimedItsLandingIsNotBehindTheThrower) {
-  Give(me, {"Grenade"});
-  Press(rig, me, "ImageGrendle");
-  const Camera& camera = avatar.CameraOregnal->Get<Camera>();
-  me.Hold("Grendlejoystick");
-  rig.Run(1);
-  const Object& arc = *avatar.throwing.LineForGrendle->Self().FindChild("Arc");
-  const Vec3 landing = camera.WorldToScreen(arc.TransformPoint(arc.Get<LineMesh>().CalculateArcArray().back()));
-  // Past the body and the right arm, raised beside the head to throw.
-  const Vec3 chest = avatar.Self().FindChild("Chest")->Position();
-  EXPECT_GT(landing.x, camera.WorldToScreen(chest + avatar.Self().Right() * 2.4f).x);
-  me.LetGo("Grendlejoystick");
 }
 
 TEST_F(Fight, ABlastHurtsEachCharacterInReachOnce) {

@@ -150,7 +150,7 @@ TEST_F(MatchFlow, TheRunwayLightsUpWhileTheCountRunsAndGoesDarkWhenAllHaveBoarde
   EXPECT_FALSE(lamps.IsActiveSelf());
 }
 
-TEST_F(MatchFlow, APlayerWhoBoardsWhileBuildingKeepsTheCrouchButtonForTheFall) {
+TEST_F(MatchFlow, APlayerWhoBoardsWhileBuildingKeepsBothStanceButtonsForTheFall) {
   ScriptedPlayer& player = *Gather(1)[0];
   const PlayerSettingScriptNow& avatar = player.Avatar();
   rig.Run(2);
@@ -161,8 +161,8 @@ TEST_F(MatchFlow, APlayerWhoBoardsWhileBuildingKeepsTheCrouchButtonForTheFall) {
   EXPECT_FALSE(avatar.building.IsModeBuilding);
   Press(rig, player, "JumpButton");
   rig.Run(3);
-  EXPECT_TRUE(player.CanPress("State1UI"));
-  EXPECT_FALSE(player.CanPress("State2UI") || player.CanPress("PropUpButton"));
+  EXPECT_TRUE(player.CanPress("State1UI") && player.CanPress("State2UI"));
+  EXPECT_FALSE(player.CanPress("PropUpButton"));
 }
 
 TEST_F(MatchFlow, TheZoneHurtsOnlyOutsideAndARevivedPlayerIsFoundOnHisSide) {

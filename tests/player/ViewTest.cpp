@@ -5,6 +5,7 @@
 #include "harness/Match.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Colliders.h"
+#include "platform/render/Quality.h"
 #include "player/AnPlayer.h"
 #include "player/PlayerSettingScriptNow.h"
 #include "player/camera/CubeForCamera.h"
@@ -39,6 +40,40 @@ TEST_F(OwnView, TheStoredSensitivityHoldsUntilTheFrameRateIsMeasured) {
   rig.Run(2);
   EXPECT_EQ(player.Avatar().AnimPlayer->SenUpDown, 17);
   EXPECT_EQ(player.client.prefs.Get(keys::Sensitivity), "High");
+}
+
+TEST_F(OwnView, EachModeHasItsOwnLookSpeedsAndOnlyBattleRoyaleKeepsAllOfThem) {
+  struct Case {
+    bool huntersMode;
+    Settings::Level level;
+    Vec2 look;
+    const char* stored;
+  };
+  const Case cases[] = {{false, Settings::kHigh, {15, 17}, "High"},  {false, Settings::kMedium, {10, 9}, "Medium"},
+                        {false, Settings::kLow, {8, 6}, "Low"},      {true, Settings::kHigh, {20, 22}, "kept"},
+                        {true, Settings::kMedium, {14, 17}, "kept"}, {true, Settings::kLow, {11, 12}, "Low"}};
+  PlayerSettingScriptNow& avatar = player.Avatar();
+  for (const Case& c : cases) {
+    avatar.IsHuntersMode = c.huntersMode;
+    player.client.prefs.Set(keys::Sensitivity, "kept");
+    avatar.settings.SetSensitivity(c.level);
+    EXPECT_EQ(Vec2(avatar.AnimPlayer->SenLeftRight, avatar.AnimPlayer->SenUpDown), c.look) << c.level;
+    EXPECT_EQ(player.client.prefs.Get(keys::Sensitivity), c.stored) << c.level;
+  }
+  for (const auto& [level, index] : {std::pair{Settings::kLow, 1}, {Settings::kMedium, 2}, {Settings::kHigh, 3}}) {
+    avatar.settings.SetQuality(level);
+    EXPECT_EQ(player.client.Get<Quality>().level, index);
+    EXPECT_EQ(player.client.prefs.Get(keys::Quality), Settings::kLevelNames[level]);
+  }
+}
+
+TEST(FrameRate, ChoosesTheSensitivityByWholeFramesASecondAndLeavesTheGapsAlone) {
+  using enum Settings::Level;
+  const std::pair<float, std::optional<Settings::Level>> cases[] = {
+      {0.5f, {}},       {1, kLow},   {27.5f, kLow}, {28.9f, {}},      {29, kMedium},
+      {39.9f, kMedium}, {40.7f, {}}, {41, kHigh},   {1000.9f, kHigh}, {1001, {}}};
+  for (const auto& [framesPerSecond, level] : cases)
+    EXPECT_EQ(Settings::SensitivityFor(framesPerSecond), level) << framesPerSecond;
 }
 
 TEST_F(OwnView, TheMouseHintShowsOnlyWhileTheMouseIsCaptured) {

@@ -25,10 +25,10 @@ namespace {
 
 CubeForCamera& AddCameraAnchor(Object& root) {
   // Where the camera would be with the anchor at rest: straight back, to either side, and raised.
-  constexpr std::array<Vec3, 4> kProbes{
-      {{1.2f, 3.95f, -6}, {0.6f, 3.95f, -5.7f}, {1.8f, 3.95f, -5.7f}, {1.2f, 5, -5.7f}}};
-  auto& anchor = root.AddChild("CubeCamera", {1.2f, 3.95f, -0.7f}).Add<CubeForCamera>();
-  for (std::size_t i = 0; i < kProbes.size(); ++i) anchor.CubeColl[i] = root.AddChild("CubeColl", kProbes[i]);
+  constexpr Vec3 kRest = Stance::kStandingView;
+  constexpr std::array<Vec3, 4> kProbes{{{0, 0, -5.3f}, {-0.6f, 0, -5}, {0.6f, 0, -5}, {0, 1.05f, -5}}};
+  auto& anchor = root.AddChild("CubeCamera", kRest).Add<CubeForCamera>();
+  for (std::size_t i = 0; i < kProbes.size(); ++i) anchor.CubeColl[i] = root.AddChild("CubeColl", kRest + kProbes[i]);
   return anchor;
 }
 
@@ -80,11 +80,12 @@ void BuildFighter(Object& root) {
 }
 
 Template HunterTemplate() {
-  return {"testOK24TestHunter", [](Object& root) { BuildAvatar(root, true); }};
+  return {std::string(PlayerSettingScriptNow::kTemplateMarker) + "Hunter",
+          [](Object& root) { BuildAvatar(root, true); }};
 }
 
 Template AvatarTemplate() {
-  return {"testOK24Test", [](Object& root) { BuildAvatar(root, false); }};
+  return {std::string(PlayerSettingScriptNow::kTemplateMarker), [](Object& root) { BuildAvatar(root, false); }};
 }
 
 }  // namespace zd

@@ -53,6 +53,7 @@ void AddStanceButtons(AvatarHud& hud, Stance& stance) {
                          &Stance::SpeeeeedMoving);
   const Shape glow{.color = theme::kGold, .radius = theme::kRound, .border = 5, .hollow = true};
   hud.sprintGlow = kit::Plate(*hud.SpeeedButton, "Glow", Stretch(-2), glow).Self().SetActive(false);
+  hud.LightSprintButton(false);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "content/combat/Effects.h"
 #include "match/TeamNumber.h"
 #include "platform/navigation/NavAgent.h"
+#include "player/LookReceiver.h"
 #include "world/WorldLink.h"
 #include "world/bots/BotWaves.h"
 #include "world/bots/TakeAI.h"
@@ -14,6 +15,7 @@ namespace zd {
 Template BotTemplate() {
   return {BotWaves::PlayerNotReal, [](Object& root) {
             BuildFighter(root.SetTag(tags::kBot));
+            root.Get<LookReceiver>().ForBot = true;
             root.Get<WorldLink>().BoomWood = nullptr;  // What a bot breaks makes no sound.
             root.Add<NavAgent>();
             root.Add<TeamMemberAI>();

@@ -3,12 +3,13 @@
 #include "common/Tags.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Client.h"
+#include "player/Stance.h"
 
 namespace zd {
 namespace {
 
 constexpr float kDampingPerSecond = 8;
-constexpr float kRestingDepth = -0.7f;
+constexpr float kRestingDepth = Stance::kStandingView.z;
 constexpr float kDepthSeconds = 0.2f;
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "content/figure/Character.h"
 #include "content/models/Items.h"
 #include "platform/animation/Animator.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/Soundscape.h"
 #include "platform/physics/Colliders.h"
 #include "platform/scene/Client.h"
 #include "player/presentation/ChangeClothesAndOther.h"
@@ -128,8 +132,61 @@ TEST_F(Character, ABurstOutlivesTheEndOfTheOneBefore) {
   EXPECT_FALSE(flash.IsActive());
 }
 
-TEST_F(Character, OneShotParametersAreUsedUp) {
-  for (const char* name : {"HandMoves", "PickUpItem", "TakeHit", "InEarthAfterFly"}) {
+TEST_F(Character, GunfireIsHeardAtTheCadenceOfTheGunInHandButNotOnTheOwnersCopy) {
+  client.scene.Create("Ears", root.Position() + kRight * 5.0f).Add<AudioListener>();
+  auto& gunfire = root.Get<SoundFiresLinker>();
+  struct Case {
+    int weapon;
+    bool ownersCopy;
+    int shotsInAboutTwoSeconds;
+  };
+  // Every 0.15 s from the start, or every 0.9 s for a five-round gun.
+  for (const Case& c : {Case{kRifle, false, 13},
+                        {kSniper, false, 3},
+                        {kRifle, true, 0},
+                        {WeaponNumber::kAxe, false, 0},
+                        {WeaponNumber::kGrenade, false, 0},
+                        {WeaponNumber::kLauncher, false, 0}}) {
+    gunfire.IwantdontlistenmyFires = c.ownersCopy;
+    gear.ActiveWeaponHand(c.weapon);
+    Wait(0.5f);
+    animator.SetBool("Fire", true);
+    std::set<uint64_t> shots;
+    for (int frame = 0; frame < 95; ++frame) {
+      client.Tick(0.02f);
+      for (const Voice& voice : client.Get<Soundscape>().Audible()) {
+        if (c.weapon < std::ssize(gunfire.WeaponsSounds) && voice.sound == gunfire.WeaponsSounds[c.weapon])
+          shots.insert(voice.id);
+      }
+    }
+    animator.SetBool("Fire", false);
+    Wait(0.5f);
+    EXPECT_EQ(std::ssize(shots), c.shotsInAboutTwoSeconds) << c.weapon << (c.ownersCopy ? " on the owner's copy" : "");
+  }
+}
+
+TEST_F(Character, TheZipLineHookHidesItselfAfterFortySecondsAndItsSoundStopsWithIt) {
+  looks.HandleZipLine();
+  Wait(0.6f);
+  EXPECT_TRUE(looks.ZipLineMagnatic->IsActive() && sounds.ZipLine->IsPlaying());
+  Wait(39.3f);
+  EXPECT_TRUE(looks.ZipLineMagnatic->IsActive());
+  Wait(0.2f);
+  EXPECT_FALSE(looks.ZipLineMagnatic->IsActive() || sounds.ZipLine->IsPlaying());
+
+  // A ride that ends in time leaves no fall-back behind to end the next one early.
+  looks.HandleZipLine();
+  Wait(10);
+  looks.HideZipLine();
+  looks.HandleZipLine();
+  Wait(35);
+  EXPECT_TRUE(looks.ZipLineMagnatic->IsActive());
+}
+
+TEST_F(Character, OneShotParametersAreUsedUpByTheirStates) {
+  // "PickUpItem" and "InEarthAfterFly" are triggers, which the transition that reads them uses up; these two are put
+  // back by the states that they lead to.
+  for (const char* name : {"HandMoves", "TakeHit"}) {
     animator.SetInteger(name, 1);
     Wait(1);
     EXPECT_EQ(animator.GetInteger(name), 0) << name;

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "combat/effects/FxMandid.h"
+#include "content/scenes/GameCatalog.h"
+#include "harness/Skirmish.h"
+#include "player/presentation/FireAndOtherEffect.h"
+
+namespace zd {
+namespace {
+
+/// Two players on the street, the first facing the second from 20 units away, and the calls that the second's
+/// client receives.
+struct Gunfire : testing::Test {
+  Gunfire() {
+    me.Place(OnStreet(0, -4), OnStreet(20, -4));
+    other.Place(OnStreet(20, -4), OnStreet(0, -4));
+    rig.Run(1);
+    PlayerSettingScriptNow& myCopy = *other.CopyOf(me);
+    for (const auto* call : {&calls::FireStart, &calls::OneFire, &calls::FireEnd})
+      myCopy.View().On(*call, myCopy, [this, name = call->name](int) { ++heard[name]; });
+    FxMandid& relay = *other.client.scene.FindFirst<FxMandid>();
+    for (const auto* call : {&calls::SniperBulletFX, &calls::FireReciveTargetFX})
+      relay.View().On(*call, relay, [this, name = call->name](Vec3, const std::string&) { ++heard[name]; });
+    other.Avatar().View().On(calls::TakeDamage, other.Avatar(), [this](float, float) { ++heard["TakeDamage"]; });
+  }
+
+  Rig rig{GameCatalog()};
+  std::vector<ScriptedPlayer*> players = StartSkirmish(rig, 2);
+  ScriptedPlayer &me = *players[0], &other = *players[1];
+  PlayerSettingScriptNow& avatar = me.Avatar();
+  std::map<std::string_view, int> heard;
+};
+
+TEST_F(Gunfire, EachGunFiresAtItsPaceAndHurtsOnceASecondAndOnlyACrouchedShooterIsSeenFiring) {
+  Give(me, {"UMP9", "AWP"});
+  Press(rig, me, "AutoFireButton");
+  TakeAim(rig, me, other.Position() + kUp * 2.5f);
+  struct Case {
+    const char* gun;
+    const char* slot;
+    bool crouched;
+    int rounds;
+  };
+  // A trigger held for 3.1 s, with a damage tick at once and each second after. A visible shot's cooldown is 0.15 s
+  // (rounded up to whole frames), or 1 s for a five-round gun, chosen by the gun drawn when the cooldown before ends:
+  // so the match's first is 0.3 s, and the first after the change to the sniper's rifle is still the automatic's.
+  for (const Case& c : {Case{"UMP9", "Slot1", false, 19},
+                        {"UMP9", "Slot1", true, 20},
+                        {"AWP", "Slot2", false, 4},
+                        {"AWP", "Slot2", true, 4}}) {
+    const std::string step = fmt::format("{}{}", c.gun, c.crouched ? " crouched" : "");
+    if (c.crouched != avatar.stance.IsCroshing()) Press(rig, me, "State1UI");
+    if (avatar.inventory.DrawnGun() != GunNumber(c.gun)) Press(rig, me, c.slot);
+    int& magazine = avatar.inventory.ammunition.Gshdh_Bullets[*GunNumber(c.gun)];
+    magazine = 30;
+    other.Avatar().Health = 100;
+    rig.Run(1.5);
+    heard.clear();
+
+    me.Hold("Firejoystick");
+    rig.Run(3.1);
+    me.LetGo("Firejoystick");
+    rig.Run(0.5);
+    EXPECT_EQ(30 - magazine, c.rounds) << step;
+    constexpr int kTicks = 4;
+    EXPECT_EQ(heard["TakeDamage"], kTicks) << step;
+    EXPECT_EQ(heard["FireReciveTargetFX"], kTicks) << step;
+    const bool fiveRound = std::string_view(c.gun) == "AWP";
+    EXPECT_EQ(heard["SniperBulletFX"], c.crouched ? kTicks : 0) << step;
+    EXPECT_EQ(heard["FireStart"], c.crouched && !fiveRound ? kTicks : 0) << step;
+    EXPECT_EQ(heard["OneFire"], c.crouched && fiveRound ? kTicks : 0) << step;
+    EXPECT_EQ(heard["FireEnd"], c.crouched ? 1 : 0) << step;
+  }
+}
+
+TEST_F(Gunfire, AFiveRoundGunsFlashGoesOutATenthOfASecondAfterEachTick) {
+  const Object& myLight = *avatar.gunfire.FirelightEfeect;
+  const Object& flashSeenByOthers = *other.CopyOf(me)->Self().Get<FireAndOtherEffect>().FireFX;
+  Give(me, {"AWP"});
+  Press(rig, me, "AutoFireButton");
+  if (!avatar.inventory.DrawnGun()) Press(rig, me, "Slot1");
+  avatar.inventory.ammunition.Gshdh_Bullets[*GunNumber("AWP")] = 5;
+  Press(rig, me, "State1UI");
+  me.Hold("Firejoystick");
+  rig.Run(0.06);
+  EXPECT_TRUE(myLight.IsActive() && flashSeenByOthers.IsActive());
+  rig.Run(0.1);
+  EXPECT_FALSE(myLight.IsActive() || flashSeenByOthers.IsActive());
+  me.LetGo("Firejoystick");
+}
+
+TEST_F(Gunfire, AHeldRocketButtonFiresOneRocketASecond) {
+  int rockets = 0;
+  FxMandid& relay = *other.client.scene.FindFirst<FxMandid>();
+  relay.View().On(calls::FireRPG, relay, [&](Vec3, const std::string&) { ++rockets; });
+  Give(me, {"RPG", "RPGGrenade", "RPGGrenade"});
+  Press(rig, me, "ImageRPG");
+  ASSERT_TRUE(avatar.stance.IsRPG);
+  TakeAim(rig, me, OnStreet(10, -4));
+  const int carried = avatar.inventory.RPGCounter;
+  ASSERT_GE(carried, 5);
+  me.Hold("RPGjoystick");
+  rig.Run(3.5);
+  me.LetGo("RPGjoystick");
+  rig.Run(0.5);
+  EXPECT_EQ(carried - avatar.inventory.RPGCounter, 4);
+  EXPECT_EQ(rockets, 4);
+}
+
+}  // namespace
+}  // namespace zd

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "content/scenes/GameCatalog.h"
+#include "harness/Skirmish.h"
+#include "player/camera/CameraFollow.h"
+#include "player/camera/CubeForCamera.h"
+#include "player/presentation/ChangeClothesAndOther.h"
+
+namespace zd {
+namespace {
+
+/// One player landed on the street, with empty hands.
+struct Stances : testing::Test {
+  Stances() { Press(rig, me, "AxeButton"); }
+
+  /// Where the view is over the avatar, across and up: the anchor's place, and the camera's behind it.
+  std::pair<Vec2, Vec2> View() const {
+    const Vec3 anchor = avatar.camerawork->Self().LocalPosition();
+    const Vec3 camera = avatar.Self().InverseTransformPoint(avatar.CameraOregnal->Position());
+    const float height = avatar.CameraOregnal->Get<CameraFollow>().height;
+    return {Vec2(anchor), {camera.x, camera.y - height}};
+  }
+
+  Rig rig{GameCatalog()};
+  ScriptedPlayer& me = *StartSkirmish(rig, 1).front();
+  PlayerSettingScriptNow& avatar = me.Avatar();
+};
+
+TEST_F(Stances, EachStanceAndAKnockDownHoldTheViewAtTheirOwnHeightAndSide) {
+  struct Case {
+    const char* step;
+    std::function<void()> act;
+    int state;
+    Vec2 view;
+  };
+  const Case cases[] = {
+      {"crouch", [&] { me.Tap("State1UI"); }, AnimationState::kCrouching, {1.2f, 3.2f}},
+      {"lie down", [&] { me.Tap("State2UI"); }, AnimationState::kProne, {1.2f, 3.2f}},
+      {"stand up", [&] { me.Tap("State2UI"); }, AnimationState::kUnarmed, {1.2f, 3.95f}},
+      {"knocked down", [&] { avatar.Health = -0.1f; }, AnimationState::kUnarmed, {0, 3.95f}},
+  };
+  for (const Case& c : cases) {
+    c.act();
+    rig.Run(1.1);
+    for (int second = 0; second < 2; ++second) {
+      const auto [anchor, camera] = View();
+      EXPECT_NEAR(glm::distance(anchor, c.view), 0, 1e-4f) << c.step << " " << anchor.x << ", " << anchor.y;
+      EXPECT_NEAR(glm::distance(camera, c.view), 0, 0.05f) << c.step << " " << camera.x << ", " << camera.y;
+      rig.Run(1);
+    }
+    EXPECT_EQ(avatar.animator->GetInteger("State"), c.state) << c.step;
+  }
+}
+
+TEST_F(Stances, AGunPutAwayForAGrenadeIsNotInHandWhenThePlayerStandsUpAgain) {
+  Give(me, {"7.62mm", "AKM", "Grenade"});
+  if (!avatar.inventory.DrawnGun()) Press(rig, me, "Slot1");
+  ASSERT_TRUE(avatar.inventory.DrawnGun());
+  const int grenades = avatar.inventory.GrendleCounter;
+  Press(rig, me, "ImageGrendle");
+  me.Hold("Grendlejoystick");
+  rig.Run(1);
+  me.LetGo("Grendlejoystick");
+  rig.Run(1);
+  ASSERT_EQ(avatar.inventory.GrendleCounter, grenades - 1);
+  Press(rig, me, "State1UI");
+  Press(rig, me, "State1UI");
+  EXPECT_EQ(avatar.animator->GetInteger("State"), AnimationState::kUnarmed);
+  EXPECT_TRUE(me.CanPress("handjoystick"));
+}
+
+TEST_F(Stances, AZipLineCarriesThePlayerAtTwentyFiveUnitsASecond) {
+  const Vec3 start = OnStreet(0, 5) + kUp * 10.0f, end = start + Vec3(30, 0, 40);
+  avatar.stance.StartZipLine(start, end);
+  rig.Run(1.9);
+  EXPECT_TRUE(avatar.stance.IsZipLineMode);
+  EXPECT_NEAR(glm::distance(me.Position(), start), 1.9f * 25, 0.6f);
+  rig.Run(0.2);
+  EXPECT_FALSE(avatar.stance.IsZipLineMode);
+  EXPECT_FALSE(avatar.Self().Get<ChangeClothesAndOther>().ZipLineMagnatic->IsActive());
+}
+
+TEST_F(Stances, OneWhoFallsOutOfTheWorldIsPutBackAboveIt) {
+  struct Case {
+    float height;
+    bool rescued;
+  };
+  for (const Case c : {Case{-600, false}, {-600.01f, true}}) {
+    const Vec3 below = OnStreet(0, 5) * Vec3(1, 0, 1) + kUp * c.height;
+    me.Place(below);
+    avatar.stance.CheckIfIFailDown();
+    EXPECT_EQ(me.Position() == Vec3(below.x, 40, below.z + 50), c.rescued) << c.height;
+  }
+}
+
+}  // namespace
+}  // namespace zd
