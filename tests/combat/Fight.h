@@ -42,6 +42,19 @@ class Fight : public testing::Test {
     return me.client.scene.Find(name)->Get<Dummy>();
   }
 
+  /// A dummy on this client alone, with one round collider.
+  static Dummy& AddLocalDummy(Scene& scene, Vec3 position, float radius) {
+    static int nextView = 950;
+    Dummy* dummy = nullptr;
+    scene.Build([&] {
+      Object& body = scene.Create("Dummy", position).SetTag(tags::kBot);
+      body.Add<NetworkView>(nextView++);
+      body.Add<SphereCollider>(radius);
+      dummy = &body.Add<Dummy>();
+    });
+    return *dummy;
+  }
+
   int& Magazine(const char* gun) { return inventory.ammunition.Gshdh_Bullets[*GunNumber(gun)]; }
 
   Rig rig{GameCatalog()};

@@ -2,6 +2,7 @@
 
 #include "combat/Fight.h"
 #include "combat/Prompts.h"
+#include "combat/effects/EfBlood.h"
 #include "combat/effects/FxMandid.h"
 #include "combat/effects/ShotEffects.h"
 #include "combat/explosives/AimLine.h"
@@ -263,6 +264,58 @@ TEST_F(Fight, ABlastHurtsEachCharacterInReachOnce) {
   EXPECT_FLOAT_EQ(bot.Health, 0.4f);
   EXPECT_FLOAT_EQ(avatar.Health, 0.4f);
   EXPECT_EQ(other.Avatar().Health, 1);
+}
+
+TEST_F(Fight, AGrenadeReachesTwentyAndARocketTwentyThree) {
+  Scene& scene = me.client.scene;
+  const Vec3 centre = OnStreet(-40, 10) + kUp * 3.0f;
+  const auto healthAround = [&](float distance, const std::function<void()>& blast) {
+    Dummy &within = AddLocalDummy(scene, centre + kRight * (distance - 0.2f), 0.05f),
+          &beyond = AddLocalDummy(scene, centre - kRight * (distance + 0.2f), 0.05f);
+    blast();
+    rig.Run(1);
+    return std::pair(within.Health < 1, beyond.Health < 1);
+  };
+  EXPECT_EQ(healthAround(20, [&] { GrendleScropt::Toss(scene, GrenadeTemplate(), centre, kNoRotation, 0, 0); }),
+            std::pair(true, false));
+  EXPECT_EQ(healthAround(23,
+                         [&] {
+                           Object& rocket = scene.Instantiate(scene.FindFirst<FxMandid>()->RPGObject, centre);
+                           rocket.Get<RPGScript>().Target = centre;
+                         }),
+            std::pair(true, false));
+}
+
+TEST_F(Fight, ARocketIsHarmlessForAQuarterSecondAndGoesOffHalfASecondAfterItArrives) {
+  Scene& scene = me.client.scene;
+  const Vec3 start = OnStreet(-40, 10) + kUp * 3.0f, target = start + kRight * 60.0f;
+  const Dummy &touched = AddLocalDummy(scene, start, 1),
+              &nearTarget = AddLocalDummy(scene, target + kForward * 3.0f, 1);
+  const Object& rocket = scene.Instantiate(scene.FindFirst<FxMandid>()->RPGObject, start, LookRotation(kRight));
+  rocket.Get<RPGScript>().Target = target;
+  ASSERT_TRUE(rig.RunUntil([&] { return rocket.Position() == target; }, 2));
+  rig.Run(0.4);
+  EXPECT_EQ(nearTarget.Health, 1);
+  rig.Run(0.2);
+  EXPECT_FLOAT_EQ(nearTarget.Health, 0.4f);
+  EXPECT_EQ(touched.Health, 1);
+}
+
+TEST_F(Fight, EveryOtherBurstOfBloodShowsANumberOverTheHeadForAMoment) {
+  Scene& scene = me.client.scene;
+  EfBlood& blood = me.CopyOf(other)->Self().Get<EfBlood>();
+  std::vector<std::size_t> shown;
+  for (int burst = 0; burst < 5; ++burst) {
+    blood.BloodNowWeapon();
+    rig.Run(0.3);
+    shown.push_back(scene.Named("DamageNumber(Clone)").size());
+    if (const Object* number = scene.Find("DamageNumber(Clone)")) {
+      EXPECT_EQ(number->LocalPosition(), Vec3(0, 5.3f, 0));
+    }
+    rig.Run(0.2);
+  }
+  EXPECT_EQ(shown, (std::vector<std::size_t>{1, 0, 1, 0, 1}));
+  EXPECT_FALSE(scene.Find("DamageNumber(Clone)"));
 }
 
 TEST_F(Fight, AButtonHeldOnAfterAGrenadeWentOffInTheHandCooksOneThatItsReleaseThrows) {
