@@ -289,7 +289,7 @@ TEST_F(Fight, AGrenadeReachesTwentyAndARocketTwentyThree) {
 TEST_F(Fight, ARocketIsHarmlessForAQuarterSecondAndGoesOffHalfASecondAfterItArrives) {
   Scene& scene = me.client.scene;
   const Vec3 start = OnStreet(-40, 10) + kUp * 3.0f, target = start + kRight * 60.0f;
-  const Dummy &touched = AddLocalDummy(scene, start, 1),
+  const Dummy &touched = AddLocalDummy(scene, start + kRight * 3.0f, 1),
               &nearTarget = AddLocalDummy(scene, target + kForward * 3.0f, 1);
   const Object& rocket = scene.Instantiate(scene.FindFirst<FxMandid>()->RPGObject, start, LookRotation(kRight));
   rocket.Get<RPGScript>().Target = target;

@@ -53,6 +53,7 @@ TEST_F(Fight, AKnockedDownPlayerIsOfferedNoLootButKeepsHisRowsAndDoors) {
 TEST_F(Fight, ASecondOfTheGunInHandStaysOffTheBack) {
   Give(me, {"AKM"});
   Press(rig, me, "Slot1");
+  rig.Run(0.5);
   Give(me, {"AKM"});
   rig.Run(0.5);
   const ChangeWeaponHand& seen = other.CopyOf(me)->Self().Get<ChangeWeaponHand>();
