@@ -24,6 +24,14 @@ struct Ammunition {
     return true;
   }
 
+  /// Leaves no more than a full load of the largest guns in the magazine, and the rest in reserve.
+  void LimitMagazine(int gun) {
+    constexpr int kFullest = 30;
+    const int excess = std::max(Gshdh_Bullets[gun] - kFullest, 0);
+    Gshdh_Bullets[gun] -= excess;
+    Gun_Bullets[gun] += excess;
+  }
+
   std::array<int, WeaponNumber::kGunCount> Gshdh_Bullets{};  ///< In the magazine.
   std::array<int, WeaponNumber::kGunCount> Gun_Bullets{};    ///< In reserve.
   std::array<int, WeaponUmmo.size()> WeaponUmmoCount{};      ///< Picked up, and not yet given to a gun.

@@ -61,9 +61,4 @@ void Contacts::ArrangeRows() {
   }
 }
 
-void Contacts::ClearLootPrompts() {
-  for (const Handle<WeaponUITest>& row : rows_) row->pickup = nullptr;
-  boxPrompt->Self().SetActive(false);
-}
-
 }  // namespace zd

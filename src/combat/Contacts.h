@@ -21,8 +21,6 @@ class Contacts : public AvatarPart {
   void Leave(const Object& trigger);
   /// Drops the rows of items that are gone, and closes the gaps.
   void ArrangeRows();
-  /// Withdraws every offer of loot.
-  void ClearLootPrompts();
 
   Template WeapinUIInstat;      ///< A pickup's row.
   Handle<Object> canvesWeapon;  ///< The parent of the rows.

@@ -16,6 +16,10 @@ using HandMode = Stance::HandMode;
 constexpr int kRoundsInAPack = 30, kWoodInAPile = 10, kGrenadesInAPack = 2, kRocketsInAPack = 3;
 /// The reload's animation is let go of this long before the gun can fire.
 constexpr float kReloadFollowThrough = 0.25f;
+/// The weapon bar is rewritten at this many ticks of the pool transfer after each pickup, and again from this long
+/// after it, for counts that changed behind its back.
+constexpr int kRefreshTicks = 20;
+constexpr float kRefreshAgainSeconds = 2;
 
 }  // namespace
 
@@ -27,10 +31,11 @@ void Inventory::SetUp() {
 void Inventory::TakeWeapon(const std::string& tag, const std::string& name) {
   avatar.animator->SetFloat("Body_Vertical_f", 0);
   avatar.animator->SetBool("PickUpItem", true);
+  RefreshCountsNowAndLater();
   const Item* item = ItemTagged(tag);
   if (!item) return;
   avatar.Self().Get<LootReceiver>().Destoryobject(name, tag);
-  avatar.View().Send(calls::Destoryobject, To::Others, name, tag);
+  if (!TakeBackLaidDown(name, tag)) avatar.View().Send(calls::Destoryobject, To::Others, name, tag);
   Stow(*item);
   ShowCounts();
 }
@@ -60,18 +65,15 @@ void Inventory::Stow(const Item& item) {
 }
 
 void Inventory::TakeGun(int gun) {
-  avatar.SendLook(calls::ActiveWeaponBag, gun);
   CheckbulletComeFromEarth = true;
-  if (!BagWharHave[0]) {
-    FillSlot(0, gun);
-  } else if (BagWharHave[1]) {
-    SwapGun(gun);
-  } else if (BagWharHave[0] != gun) {
-    FillSlot(1, gun);
-  }
+  if (BagWharHave[0] && BagWharHave[1]) return SwapGun(gun);
+  if (BagWharHave[0] == gun) return;  // A second of the same gun adds nothing.
+  FillSlot(BagWharHave[0] ? 1 : 0, gun);
+  avatar.SendLook(calls::ActiveWeaponBag, gun);
 }
 
 void Inventory::TakeWeaponHuntersMode(std::string_view gunName) {
+  RefreshCountsNowAndLater();
   if (const auto gun = GunNumber(gunName)) FillSlot(0, *gun);
   ShowCounts();
 }
@@ -84,21 +86,48 @@ void Inventory::FillSlot(int slot, int gun) {
 
 void Inventory::SwapGun(int gun) {
   const int slot = drawnSlot.value_or(0), old = *BagWharHave[slot];
-  avatar.Self().Get<LootReceiver>().Create(ItemOf(Kind::Gun, old), swawpnWeapon->Position(), swawpnWeapon->Rotation());
+  Object& laidDown = avatar.Self().Get<LootReceiver>().Create(ItemOf(Kind::Gun, old), swawpnWeapon->Position(),
+                                                              swawpnWeapon->Rotation());
+  laidDown_.emplace_back(laidDown);
   avatar.SendLook(calls::InActiveWeaponBag, old);
   BagWharHave[slot] = gun;
+  ammunition.LimitMagazine(gun);
   Draw(slot);
 }
 
 void Inventory::Every0_3Sec() {
-  if (!std::exchange(CheckbulletComeFromEarth, false)) return;
-  // Of two guns of one kind, the lower number gets the whole pool.
-  for (int gun = 0; gun < WeaponNumber::kGunCount; ++gun) {
-    if (BagWharHave[0] != gun && BagWharHave[1] != gun) continue;
-    ammunition.DrawPool(gun);
-    if (ammunition.Gshdh_Bullets[gun] == 0) Reload(gun);
+  if (std::exchange(CheckbulletComeFromEarth, false)) {
+    // Of two guns of one kind, the lower number gets the whole pool.
+    for (int gun = 0; gun < WeaponNumber::kGunCount; ++gun) {
+      if (BagWharHave[0] != gun && BagWharHave[1] != gun) continue;
+      ammunition.DrawPool(gun);
+      if (ammunition.Gshdh_Bullets[gun] == 0) Reload(gun);
+    }
   }
+  if (!CheckBullet) return;
   ShowCounts();
+  if (++HowCounterCheckBullet < kRefreshTicks) return;
+  CheckBullet = false;
+  HowCounterCheckBullet = 0;
+}
+
+void Inventory::RefreshCountsNowAndLater() {
+  RefreshCounts();
+  avatar.timers.After(kRefreshAgainSeconds, "CheckBulletNow", [this] { RefreshCounts(); });
+}
+
+void Inventory::RefreshCounts() {
+  CheckBullet = true;
+  HowCounterCheckBullet = 0;
+}
+
+bool Inventory::TakeBackLaidDown(const std::string& name, const std::string& tag) {
+  std::erase_if(laidDown_, [](const Handle<Object>& gun) { return !gun; });
+  const auto found = std::ranges::find_if(
+      laidDown_, [&](const Handle<Object>& gun) { return gun->Name() == name && gun->Tag() == tag; });
+  if (found == laidDown_.end()) return false;
+  laidDown_.erase(found);
+  return true;
 }
 
 bool Inventory::Reload(int gun) {
@@ -118,6 +147,10 @@ void Inventory::StepReload() {
 void Inventory::ButtonMenuPressed(int slot) {
   if (!avatar.Iscontrol || !BagWharHave[slot]) return;
   drawnSlot == slot ? PutAway(slot) : Draw(slot);
+}
+
+void Inventory::ButtonMenuPressed1HuntersMode() {
+  if (BagWharHave[0]) drawnSlot ? PutAway(0) : Draw(0);
 }
 
 void Inventory::Draw(int slot) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "combat/Ammunition.h"
 #include "combat/Items.h"
 #include "common/Readiness.h"
@@ -42,7 +44,7 @@ class Inventory : public AvatarPart {
   /// The button of slot 0 or 1: draws its gun, or puts it away.
   void ButtonMenuPressed(int slot);
   /// The same for the one gun of Vorezod Ured, where the rounds decide and the player has no say.
-  void ButtonMenuPressed1HuntersMode() { drawnSlot ? PutAway(0) : Draw(0); }
+  void ButtonMenuPressed1HuntersMode();
   void ButtonMisslePressed();
   void GrendChoose();
   /// Puts away whatever is in hand.
@@ -83,11 +85,19 @@ class Inventory : public AvatarPart {
   void TakeGun(int gun);
   void FillSlot(int slot, int gun);
   void SwapGun(int gun);
+  /// True for a gun that this client laid down in a swap, which no other client has.
+  bool TakeBackLaidDown(const std::string& name, const std::string& tag);
   void Draw(int slot);
   void PutAway(int slot);
   void Every0_3Sec();
+  /// Has the next ticks of `Every0_3Sec` rewrite the weapon bar, now and again a little later.
+  void RefreshCountsNowAndLater();
+  void RefreshCounts();
 
   bool CheckbulletComeFromEarth = false;  ///< The pools are to be shared out at the next tick.
+  bool CheckBullet = false;               ///< The weapon bar is being rewritten at each tick.
+  int HowCounterCheckBullet = 0;          ///< Ticks of that so far.
+  std::vector<Handle<Object>> laidDown_;
   Readiness reloaded_{kReloadSeconds};
 };
 

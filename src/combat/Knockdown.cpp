@@ -12,6 +12,8 @@ namespace zd {
 namespace {
 
 constexpr float kHealthAfterRevive = 0.6f;
+/// What the last drop of blood takes: enough to eliminate from anywhere on the knocked-down range.
+constexpr float kBledOut = 1;
 
 }  // namespace
 
@@ -28,8 +30,6 @@ void Knockdown::FallDown() {
   avatar.throwing.StepGrenade();  // One that was cooking is let go.
   avatar.inventory.EmptyHands();
   avatar.building.SetBuildingMode(false);
-  avatar.contacts.ClearLootPrompts();
-  avatar.revive.BreakOff();
   avatar.stance.StopSprint();
   avatar.stance.DisableZipLine();
   ShowControls(false);
@@ -53,7 +53,7 @@ void Knockdown::ShowControls(bool shown) const {
 void Knockdown::BloodSekbarChicken() {
   if (VitalityOf(avatar.Health) != Vitality::KnockedDown) return StopBleeding();
   if (counterBloodChicken == 0) {
-    avatar.Health -= 1;
+    avatar.Health = HealthAfterHit(avatar.Health, kBledOut);
     return StopBleeding();
   }
   WhenChickenBloodObject->SetActive(true);

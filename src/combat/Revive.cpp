@@ -41,15 +41,21 @@ void Revive::Reach(Object& zone) {
 }
 
 void Revive::Leave(const Object& zone) {
-  if (zone_ == &zone) BreakOff();
+  if (zone.Tag() != tags::kReviveZone) return;
+  if (zone_ == &zone) {
+    BreakOff();
+  } else if (HelpFriendHurt.IsRunning()) {
+    return;  // Still beside the one being helped.
+  }
+  StandUp();
 }
 
 void Revive::BreakOff() {
   HelpUIImage->SetActive(false);
+  zone_ = nullptr;
   if (!HelpFriendHurt.IsRunning()) return;
   avatar.View().Send(calls::StopHelpFriend, To::All, namefriendtohelphim);
   HelpFriendHurt.Stop();
-  StandUp();
 }
 
 void Revive::HelpFriendButtonPressed() {
@@ -60,7 +66,8 @@ void Revive::HelpFriendButtonPressed() {
 }
 
 void Revive::StandUp() {
-  if (avatar.stance.IsCroshing()) avatar.stance.ChrosingButton();
+  // A helper who has been knocked down himself lies as a chicken until he is helped up.
+  if (avatar.stance.IsCroshing() && !avatar.knockdown.IsChicken) avatar.stance.ChrosingButton();
 }
 
 }  // namespace zd

@@ -18,8 +18,6 @@ class Revive : public AvatarPart {
   /// The owner has entered or left the revive zone of an avatar.
   void Reach(Object& zone);
   void Leave(const Object& zone);
-  /// Gives up helping, and withdraws the offer to.
-  void BreakOff();
   void HelpFriendButtonPressed();
 
   TimedAction HelpFriendHurt{8};
@@ -29,6 +27,8 @@ class Revive : public AvatarPart {
  private:
   /// The local player's side, if he is the one named.
   Revive* OfLocalPlayer(const std::string& name) const;
+  /// Gives up helping, and withdraws the offer to.
+  void BreakOff();
   void StandUp();
 
   Handle<Object> zone_;

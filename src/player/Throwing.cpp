@@ -15,11 +15,10 @@ constexpr float kRocketRange = 5000;
 }  // namespace
 
 void Throwing::Listen() {
-  // Every copy throws its own grenade, from where the thrower's hand was.
+  // Every copy throws its own grenade, from where the thrower's hand was, even one that went off in it.
   avatar.View().On(calls::GrendleStart, avatar, [this](float x, float y, float z, float yaw, float pitch, float fuse) {
-    auto& thrower = avatar.Self().Get<TossGrendle>();
-    thrower.LocationGrendle->SetPosition({x, y, z}).SetRotation(Euler(pitch - kThrowLift, yaw, 0));
-    thrower.TossGrendlee(fuse);
+    GrendleScropt::Toss(avatar.GetScene(), avatar.Self().Get<TossGrendle>().GrendleIbject, {x, y, z},
+                        Euler(pitch - kThrowLift, yaw, 0), kThrowSpeed, fuse);
   });
 }
 

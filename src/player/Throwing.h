@@ -13,7 +13,6 @@ class Object;
 /// Rockets and grenades, up to the moment that they leave the player.
 class Throwing : public AvatarPart {
  public:
-  static constexpr float kThrowSpeed = 30;
   static constexpr float kThrowLift = 10;  ///< Degrees above the line of sight.
 
   using AvatarPart::AvatarPart;

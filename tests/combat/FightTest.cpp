@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "combat/BotTarget.h"
+#include "combat/Fight.h"
 #include "combat/Prompts.h"
+#include "combat/effects/EfBlood.h"
 #include "combat/effects/FxMandid.h"
 #include "combat/effects/ShotEffects.h"
 #include "combat/explosives/AimLine.h"
 #include "combat/explosives/Explosives.h"
 #include "content/combat/Effects.h"
 #include "content/scenes/GameCatalog.h"
-#include "harness/Skirmish.h"
 #include "platform/physics/Colliders.h"
 #include "platform/render/Camera.h"
 #include "platform/text/Font.h"
@@ -18,51 +18,6 @@
 
 namespace zd {
 namespace {
-
-/// A bot that only stands there, and has two colliders.
-class Dummy final : public BotTarget {
- public:
-  void Awake() override {
-    View().On(calls::TakeDamageAI, *this, [this](float amount) { Health -= amount; });
-  }
-  void RpgOrGrendleDamage(float amount, float) override { Health -= amount; }
-};
-
-/// Two players on the street, the first facing the second from 20 units away.
-class Fight : public testing::Test {
- protected:
-  explicit Fight(bool asSquad = false) : players(StartSkirmish(rig, 2, asSquad)) {
-    me.Place(OnStreet(0, -4), OnStreet(20, -4));
-    other.Place(OnStreet(20, -4), OnStreet(0, -4));
-    rig.Run(1);
-  }
-
-  Dummy& AddDummy(const std::string& name, Vec3 position) {
-    for (ScriptedPlayer* player : players) {
-      player->client.scene.Build([&] {
-        Object& body = player->client.scene.Create(name, position).SetTag(tags::kBot);
-        body.Add<NetworkView>(900);
-        body.Add<CapsuleCollider>(1, 5, kUp * 2.5f);
-        body.Add<SphereCollider>(1, kUp);
-        body.Add<Dummy>();
-      });
-    }
-    return me.client.scene.Find(name)->Get<Dummy>();
-  }
-
-  int& Magazine(const char* gun) { return inventory.ammunition.Gshdh_Bullets[*GunNumber(gun)]; }
-
-  Rig rig{GameCatalog()};
-  std::vector<ScriptedPlayer*> players;
-  ScriptedPlayer &me = *players[0], &other = *players[1];
-  PlayerSettingScriptNow& avatar = me.Avatar();
-  Inventory& inventory = avatar.inventory;
-};
-
-class SquadFight : public Fight {
- protected:
-  SquadFight() : Fight(true) {}
-};
 
 TEST_F(Fight, AHeldTriggerOnAnEmptyGunTellsTheOthersItIsQuietEveryFifthOfASecond) {
   auto& myCopy = other.client.scene.Find(avatar.Self().Name())->Get<PlayerSettingScriptNow>();
@@ -300,6 +255,58 @@ TEST_F(Fight, ABlastHurtsEachCharacterInReachOnce) {
   EXPECT_FLOAT_EQ(bot.Health, 0.4f);
   EXPECT_FLOAT_EQ(avatar.Health, 0.4f);
   EXPECT_EQ(other.Avatar().Health, 1);
+}
+
+TEST_F(Fight, AGrenadeReachesTwentyAndARocketTwentyThree) {
+  Scene& scene = me.client.scene;
+  const Vec3 centre = OnStreet(-40, 10) + kUp * 3.0f;
+  const auto healthAround = [&](float distance, const std::function<void()>& blast) {
+    Dummy &within = AddLocalDummy(scene, centre + kRight * (distance - 0.2f), 0.05f),
+          &beyond = AddLocalDummy(scene, centre - kRight * (distance + 0.2f), 0.05f);
+    blast();
+    rig.Run(1);
+    return std::pair(within.Health < 1, beyond.Health < 1);
+  };
+  EXPECT_EQ(healthAround(20, [&] { GrendleScropt::Toss(scene, GrenadeTemplate(), centre, kNoRotation, 0, 0); }),
+            std::pair(true, false));
+  EXPECT_EQ(healthAround(23,
+                         [&] {
+                           Object& rocket = scene.Instantiate(scene.FindFirst<FxMandid>()->RPGObject, centre);
+                           rocket.Get<RPGScript>().Target = centre;
+                         }),
+            std::pair(true, false));
+}
+
+TEST_F(Fight, ARocketIsHarmlessForAQuarterSecondAndGoesOffHalfASecondAfterItArrives) {
+  Scene& scene = me.client.scene;
+  const Vec3 start = OnStreet(-40, 10) + kUp * 3.0f, target = start + kRight * 60.0f;
+  const Dummy &touched = AddLocalDummy(scene, start + kRight * 3.0f, 1),
+              &nearTarget = AddLocalDummy(scene, target + kForward * 3.0f, 1);
+  const Object& rocket = scene.Instantiate(scene.FindFirst<FxMandid>()->RPGObject, start, LookRotation(kRight));
+  rocket.Get<RPGScript>().Target = target;
+  ASSERT_TRUE(rig.RunUntil([&] { return rocket.Position() == target; }, 2));
+  rig.Run(0.4);
+  EXPECT_EQ(nearTarget.Health, 1);
+  rig.Run(0.2);
+  EXPECT_FLOAT_EQ(nearTarget.Health, 0.4f);
+  EXPECT_EQ(touched.Health, 1);
+}
+
+TEST_F(Fight, EveryOtherBurstOfBloodShowsANumberOverTheHeadForAMoment) {
+  Scene& scene = me.client.scene;
+  EfBlood& blood = me.CopyOf(other)->Self().Get<EfBlood>();
+  std::vector<std::size_t> shown;
+  for (int burst = 0; burst < 5; ++burst) {
+    blood.BloodNowWeapon();
+    rig.Run(0.3);
+    shown.push_back(scene.Named("DamageNumber(Clone)").size());
+    if (const Object* number = scene.Find("DamageNumber(Clone)")) {
+      EXPECT_EQ(number->LocalPosition(), Vec3(0, 5.3f, 0));
+    }
+    rig.Run(0.2);
+  }
+  EXPECT_EQ(shown, (std::vector<std::size_t>{1, 0, 1, 0, 1}));
+  EXPECT_FALSE(scene.Find("DamageNumber(Clone)"));
 }
 
 TEST_F(Fight, AButtonHeldOnAfterAGrenadeWentOffInTheHandCooksOneThatItsReleaseThrows) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "combat/Ammunition.h"
 #include "combat/HealthScale.h"
 #include "combat/explosives/AimLine.h"
@@ -52,10 +54,62 @@ TEST(HealthScale, EqualHitsKnockDownAndEliminateOnTheHitThatReachesEachThreshold
   EXPECT_EQ(HealthAfterHit(0.5f, -3), 0.5f) << "no hit heals";
 }
 
-TEST(Items, EachHasAModelAndTagsAreNotLootCodes) {
-  for (const Item& item : AllItems()) EXPECT_TRUE(PickupMesh(item.tag)) << item.tag;
-  for (const char* code : {"Scope3", "Wood", "", "tommy gun", "5.56mm"})
-    EXPECT_EQ(ItemOfLootCode(code), nullptr) << code;
+TEST(Items, EachIsFoundByItsTagAndLootCodeAndOffersItselfInItsOwnWords) {
+  constexpr struct {
+    const char *tag, *lootCode, *title, *description;
+  } kItems[] = {
+      {"Scope3", "Scopee3", "Scope X3 ", ""},
+      {"Scope6", "Scopee6", "Scope X6", ""},
+      {"Bag1", "Bag1", "Bag (Lv1)", ""},
+      {"Bag2", "Bag2", "Bag (Lv2)", ""},
+      {"Bag3", "Bag3", "Bag (Lv3)", ""},
+      {"Helmet1", "Helmet1", "Helmet(Lv1)", ""},
+      {"Helmet2", "Helmet2", "Helmet(Lv2)", ""},
+      {"Helmet3", "Helmet3", "Helmet(Lv3)", ""},
+      {"Wood", "", "Wood", ""},
+      {"Medicine", "Medic", "Medicine", "Healing by 50 %"},
+      {"Grenade", "GRENDLE", "Grenade", "2x"},
+      {"RPG", "RPG", "RPG-7", ""},
+      {"RPGGrenade", "RPGbullet", "RPG Grenade", "uses for RPG-7"},
+      {"12Gauge", "12GAUGE", "12Gauge", "30 Ammo"},
+      {"7.62mm", "MM7", "7.62mm", "30 Ammo"},
+      {"9mm", "MM9", "9mm", "30 Ammo"},
+      {"5.56mm", "MM5", "5.56mm", "30 Ammo"},
+      {"45ACP", "ACP45", "45ACP", "30 Ammo"},
+      {"M16A4", "M16A4", "M16A4", "Uses 5.56mm"},
+      {"AKM", "AKM", "AKM", "Uses 7.62mm"},
+      {"SCAR", "SCAR", "SCAR", "Uses 5.56mm"},
+      {"TOMMY GUN", "TOMMY GUN", "TOMMY GUN", "Uses 45ACP"},
+      {"M416", "M416", "M416", "Uses 5.56mm"},
+      {"UMP9", "UMP9", "UMP9", "Uses 9mm"},
+      {"MICRO UZI", "MICRO UZI", "MICRO UZI", "Uses 9mm"},
+      {"P92", "P92", "P92", "Uses 9mm"},
+      {"UMP5", "UMP5", "UMP5", "Uses 9mm"},
+      {"AWP", "AWP", "AWP", "Uses 7.62mm"},
+      {"M24", "M24", "M24", "Uses 7.62mm"},
+      {"MINIGUN", "MINIGUN", "MINIGUN", "Uses 7.62mm"},
+      {"S1897", "S1897", "S1897", "Uses 12Gauge"},
+      {"S686", "S686", "S686", "Uses 12Gauge"},
+      {"S12K", "S12K", "S12K", "Uses 12Gauge"},
+  };
+  ASSERT_EQ(AllItems().size(), std::size(kItems));
+  for (const auto& row : kItems) {
+    const Item* item = ItemTagged(row.tag);
+    ASSERT_TRUE(item) << row.tag;
+    EXPECT_EQ(std::tuple(item->lootCode, item->title, item->description),
+              std::tuple(std::string_view(row.lootCode), std::string_view(row.title), std::string(row.description)));
+    if (*row.lootCode) {
+      EXPECT_EQ(ItemOfLootCode(row.lootCode), item) << row.lootCode;
+    }
+    EXPECT_TRUE(PickupMesh(item->tag)) << row.tag;
+  }
+  // A gun's pack is of its own calibre.
+  EXPECT_EQ(PackFor(*ItemTagged("P92"))->tag, "9mm");
+  EXPECT_EQ(PackFor(*ItemTagged("RPG"))->tag, "RPGGrenade");
+  for (const char* text : {"Scope3", "Wood", "", "tommy gun", "TOMMY  GUN", "5.56mm", "Scope X3"}) {
+    EXPECT_EQ(ItemOfLootCode(text), nullptr) << text;
+  }
+  EXPECT_EQ(ItemTagged("Scopee3"), nullptr);
 }
 
 TEST(Loot, WeaponBoxesKeepTheirOdds) {
@@ -69,6 +123,22 @@ TEST(Loot, WeaponBoxesKeepTheirOdds) {
                                                 {"Medic", 0.5},    {"Bag2", 1 / 12.0}, {"Scopee6", 1 / 14.0},
                                                 {"P92", 0},        {"MINIGUN", 0}};
   for (const auto& [code, chance] : odds) EXPECT_NEAR(seen[code], chance * kBoxes, chance * kBoxes * 0.1) << code;
+}
+
+TEST(Loot, EachItemIsNamedByFourToSixDigitsFromAThousandUp) {
+  Random random(1);
+  int lowest = 999999, highest = 0;
+  for (int box = 0; box < 20000; ++box) {
+    for (const LootDrop& drop : RollWeaponBox(random)) {
+      lowest = std::min(lowest, drop.identity);
+      highest = std::max(highest, drop.identity);
+    }
+  }
+  EXPECT_GE(lowest, 1000);
+  EXPECT_LE(highest, 999998);
+  // Spread over the whole range.
+  EXPECT_LT(lowest, 1000 + 1000);
+  EXPECT_GT(highest, 999998 - 1000);
 }
 
 TEST(Loot, ThreeAmmoBoxesInFiveFollowTheOpenersGuns) {

@@ -4,6 +4,7 @@
 #include "combat/effects/ShotEffects.h"
 #include "combat/explosives/Explosives.h"
 #include "common/Calls.h"
+#include "common/Tags.h"
 #include "match/StateControlScript.h"
 #include "platform/audio/Soundscape.h"
 #include "player/presentation/FireAndOtherEffect.h"
@@ -44,11 +45,22 @@ void FxMandid::Awake() {
   View().On(calls::FireReciveTargetFX, *this, &FxMandid::FireReciveTargetFX);
   View().On(calls::FireRPG, *this, &FxMandid::FireRPG);
   View().On(calls::OneKillOneOrKnock, *this, [this](const std::string& killer, const std::string& target, bool isKill) {
-    if (auto* state = GetScene().FindFirst<StateControlScript>()) state->OneKillOne(killer, target, isKill);
+    if (SCS) SCS->OneKillOne(killer, target, isKill);
   });
   View().On(calls::StartNages, *this, [this](bool started) {
-    if (auto* state = GetScene().FindFirst<StateControlScript>()) state->IsStartNagesPlayers = started;
+    if (SCS) SCS->IsStartNagesPlayers = started;
   });
+  CurrentScane = GetScene().Name();
+  // Vorezod Ured keeps no kill feed and has no zone of this kind.
+  if (CurrentScane.find("HuntersMode") != std::string::npos) return;
+  GetSCS();
+  // For a match state that is made after the relay.
+  timers.After(3, "RepaetGetSCS", [this] { GetSCS(); });
+}
+
+void FxMandid::GetSCS() {
+  const Object* state = GetScene().FindWithTag(tags::kStateControl);
+  SCS = state ? state->Find<StateControlScript>() : nullptr;
 }
 
 void FxMandid::SniperBulletFX(Vec3 from, const std::string& gun) {

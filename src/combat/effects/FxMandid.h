@@ -4,8 +4,11 @@
 
 #include "platform/audio/Sound.h"
 #include "platform/net/NetworkComponent.h"
+#include "platform/scene/Handle.h"
 
 namespace zd {
+
+class StateControlScript;
 
 /// The effects relay of a match scene: through its view any client lets the others see and hear shots, rockets,
 /// kill-feed lines and the start of the zone.
@@ -26,6 +29,10 @@ class FxMandid final : public NetworkComponent {
   void SniperBulletFX(Vec3 from, const std::string& gun);
   void FireReciveTargetFX(Vec3 impact, const std::string& shooter);
   void FireRPG(Vec3 target, const std::string& shooter);
+  void GetSCS();
+
+  Handle<StateControlScript> SCS;  ///< The match state, which takes kill-feed lines and the start of the zone.
+  std::string CurrentScane;
 };
 
 /// A relay for tracers alone.

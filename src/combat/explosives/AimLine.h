@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "combat/explosives/Explosives.h"
 #include "platform/scene/Object.h"
 #include "player/Stance.h"
 
@@ -14,7 +15,7 @@ struct ThrowArc {
   /// `resolution` + 1 points from the hand to where it is level again, running along +z.
   std::vector<Vec3> CalculateArcArray() const;
 
-  float velocity = 30;
+  float velocity = kThrowSpeed;
   float angle = 45;
   int resolution = 10;
 };

@@ -10,6 +10,9 @@ namespace zd {
 
 class AudioSource;
 
+/// How fast a grenade leaves the hand.
+inline constexpr float kThrowSpeed = 30;
+
 /// A grenade.
 class GrendleScropt final : public Component {
  public:
@@ -29,7 +32,7 @@ class TossGrendle final : public Component {
   void TossGrendlee(float fuseSeconds) const;
 
   Template GrendleIbject;
-  float PowerGrendle = 30;
+  float PowerGrendle = kThrowSpeed;
   Handle<Object> LocationGrendle;
 };
 

@@ -36,7 +36,9 @@ void LootReceiver::Destoryobject(const std::string& name, const std::string& tag
 
 void LootReceiver::OpenBox(const std::string& name) const {
   for (Object* object : GetScene().Named(name)) {
-    if (object->Tag() == tags::kWeaponBox || object->Tag() == tags::kAmmoBox) return object->Get<LightItem>().OpenBox();
+    auto* box =
+        object->Tag() == tags::kWeaponBox || object->Tag() == tags::kAmmoBox ? object->Find<LightItem>() : nullptr;
+    if (box) return box->OpenBox();
   }
 }
 

@@ -24,7 +24,7 @@ constexpr Scatter kClose{-3, 2}, kLoose{-4, 2}, kWide{-5, 5};
 /// A roll in the making.
 struct Roll {
   LootDrop& Add(const Item& item, Scatter scatter) {
-    const int identity = random.Int(1000, 999999);
+    const int identity = random.Int(1000, 999998);
     const int x = random.Int(scatter.low, scatter.high), z = random.Int(scatter.low, scatter.high);
     return loot.emplace_back(LootDrop{&item, identity, Vec3(x, 0, z)});
   }

@@ -61,7 +61,6 @@ void BuildAvatar(Object& root, bool huntersMode) {
   avatar.camerawork = AddCameraAnchor(root);
   auto& thrower = root.Add<TossGrendle>();
   thrower.GrendleIbject = GrenadeTemplate();
-  thrower.PowerGrendle = Throwing::kThrowSpeed;
   thrower.LocationGrendle = root.AddChild("LocationGrendle");
   avatar.building.props = PropTemplates();
   avatar.Interface = {"Interface", BuildHud};

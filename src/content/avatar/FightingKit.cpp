@@ -42,7 +42,6 @@ void AddGrenadeAim(Throwing& throwing, Object& root) {
   ribbon.width = 0.06f;
   ribbon.color = Rgb(0xfff6c0);
   for (ThrowArc* arc : std::initializer_list<ThrowArc*>{&band, &thread}) {
-    arc->velocity = Throwing::kThrowSpeed;
     arc->angle = Throwing::kThrowLift;
     arc->resolution = 40;
   }

@@ -1,0 +1,108 @@
+#include "combat/Fight.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "player/presentation/ChangeClothesAndOther.h"
+
+namespace zd {
+namespace {
+
+bool LooksLikeAChicken(const PlayerSettingScriptNow& copy) {
+  return copy.Self().Get<ChangeClothesAndOther>().Chicken->IsActive();
+}
+
+/// Stage direction: a hit that leaves the player on the ground, and the check that finds him there.
+void KnockDown(Rig& rig, ScriptedPlayer& player) {
+  player.Avatar().Health = -0.1f;
+  rig.Await(
+      "the knock-down", [&] { return player.Avatar().knockdown.IsChicken; }, 1.1);
+}
+
+TEST_F(Fight, TheFirstBleedOutTakesFortyFiveSeconds) {
+  KnockDown(rig, me);
+  const Knockdown& knockdown = avatar.knockdown;
+  rig.Run(Rig::kFrameSeconds);
+  EXPECT_TRUE(knockdown.WhenChickenBloodObject->IsActive());
+  EXPECT_FLOAT_EQ(knockdown.ChickenimageBloodNages->fillAmount, 44 / 45.0f);
+  rig.Run(44.5);
+  EXPECT_FLOAT_EQ(avatar.Health, -0.1f);
+  EXPECT_FALSE(avatar.results.IsGameEnd);
+  rig.Run(2);
+  EXPECT_NEAR(avatar.Health, -1.1f, 1e-5f);
+  EXPECT_TRUE(avatar.results.IsGameEnd);
+}
+
+TEST_F(SquadFight, AHelperKnockedDownHimselfStillGetsHisMateUpSevenSecondsAfterTheCall) {
+  PlayerSettingScriptNow& fallen = other.Avatar();
+  std::optional<double> heardAt;
+  int stops = 0;
+  PlayerSettingScriptNow& helperThere = *other.CopyOf(me);
+  helperThere.View().On(calls::HelpFriend, helperThere, [&](const std::string&) { heardAt = rig.Now(); });
+  helperThere.View().On(calls::StopHelpFriend, helperThere, [&](const std::string&) { ++stops; });
+
+  // One who is standing is helped up to nothing.
+  fallen.Health = 0.3f;
+  avatar.View().Send(calls::HelpFriend, To::All, fallen.Self().Name());
+  rig.Run(8);
+  EXPECT_FLOAT_EQ(fallen.Health, 0.3f);
+  EXPECT_FALSE(other.client.scene.Find("CountHealingHelpFromFriend"));
+
+  KnockDown(rig, other);
+  rig.Await(
+      "the chicken", [&] { return LooksLikeAChicken(*me.CopyOf(other)); }, 2);
+  me.Place(other.Position() + OnStreet(0, 2.5f) - OnStreet(0));
+  rig.Await(
+      "the offer to help", [&] { return me.CanPress("HelpUIImage"); }, 2);
+  heardAt.reset();
+  Press(rig, me, "HelpUIImage");
+  ASSERT_TRUE(heardAt);
+  KnockDown(rig, me);
+  EXPECT_TRUE(rig.RunUntil([&] { return rig.Now() - *heardAt > 6.9; }, 7));
+  EXPECT_TRUE(fallen.knockdown.IsChicken);
+  EXPECT_TRUE(rig.RunUntil([&] { return !fallen.knockdown.IsChicken; }, 0.2));
+  EXPECT_FLOAT_EQ(fallen.Health, 0.6f);
+  EXPECT_EQ(stops, 0);
+  EXPECT_TRUE(avatar.knockdown.IsChicken);
+}
+
+TEST_F(Fight, AKitHealsHalfOfFullHealthAfterFourSecondsStill) {
+  constexpr struct { float before, after; } kCases[] = {{0.2f, 0.7f}, {0.7f, 1}};
+  for (const auto& row : kCases) {
+    Give(me, {"Medicine"});
+    avatar.Health = row.before;
+    Press(rig, me, "ImageMedice");
+    rig.Run(3.8);
+    EXPECT_EQ(avatar.Health, row.before);
+    rig.Run(0.3);
+    EXPECT_FLOAT_EQ(avatar.Health, row.after) << row.before;
+  }
+}
+
+TEST_F(Fight, TheVictimIsToldWhoEliminatedHimForFifteenSecondsOrFourInVorezodUred) {
+  for (const auto& [huntersMode, seconds] : {std::pair(false, 15.0), std::pair(true, 4.0)}) {
+    avatar.IsHuntersMode = huntersMode;
+    other.CopyOf(me)->View().Send(calls::NameKiller, To::All, std::string("Rival"));
+    rig.Run(seconds - 0.2);
+    EXPECT_TRUE(me.Sees("ELIMINATED BY Rival")) << seconds;
+    EXPECT_EQ(avatar.hud.countdown->fontSize, 65);
+    rig.Run(0.4);
+    EXPECT_FALSE(me.Sees("ELIMINATED BY Rival")) << seconds;
+  }
+}
+
+TEST_F(Fight, TheHealthBarTurnsRedBelowAThirdAndPaleRedBelowSixTenths) {
+  constexpr Rgba8 kWhite{255, 255, 255, 144}, kPaleRed{255, 73, 73, 218}, kRed{255, 4, 4, 181};
+  constexpr struct {
+    float health;
+    Rgba8 color;
+  } kCases[] = {{1, kWhite},    {0.6f, kWhite}, {0.59f, kPaleRed}, {0.31f, kPaleRed},
+                {0.3f, kWhite}, {0.29f, kRed},  {0.01f, kRed}};
+  for (const auto& row : kCases) {
+    avatar.Health = row.health;
+    rig.Run(2.1);
+    EXPECT_EQ(Pack(avatar.damage.HEALTHbar->color), row.color) << row.health;
+    EXPECT_FLOAT_EQ(avatar.damage.HEALTHbar->fillAmount, row.health);
+  }
+}
+
+}  // namespace
+}  // namespace zd
