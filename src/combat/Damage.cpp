@@ -96,12 +96,16 @@ void Damage::ShowHealth() const {
 
 void Damage::StepHurtOverlay() {
   if (!isStartBloodFadeIn) return;
+  // Each overlay starts opaque: the fade would otherwise leave every later one fainter than the last.
+  if (!BloodEffect->Self().IsActiveSelf()) BloodEffect->color.a = 1;
+  // A fade towards clear over fadeTimeout, started again each frame, takes that share of what is left.
+  const float frame = avatar.GetClient().clock.unscaledDeltaTime;
+  BloodEffect->color.a *= std::max(1 - frame / fadeTimeout, 0.0f);
   adeded -= avatar.DeltaTime();
   if (adeded <= 0 || avatar.results.IsGameEnd) {
     adeded = kOverlaySeconds;
     isStartBloodFadeIn = false;
   }
-  BloodEffect->color.a = Clamp01(adeded / kOverlaySeconds);
   BloodEffect->Self().SetActive(isStartBloodFadeIn);
 }
 

@@ -46,7 +46,8 @@ class Damage : public AvatarPart {
   void Flinch();
   void PointArrow(float direction, float seconds);
 
-  float adeded = 2;  ///< Seconds that the overlay has left.
+  float adeded = 2;          ///< Seconds that the overlay has left.
+  float fadeTimeout = 1.5f;  ///< Seconds of the overlay's fade to clear.
 };
 
 }  // namespace zd

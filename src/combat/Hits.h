@@ -24,7 +24,8 @@ class Hits : public AvatarPart {
 
   float damagee = 0.4f;  ///< Of one hit.
   /// The last victims announced. A victim's health is slow to arrive, so the same hit seems to land several times.
-  std::string IsKnockoutBefore, IsKillBefo;
+  /// They start as texts that no avatar is named, so the first of each is announced.
+  std::string IsKnockoutBefore = "kkkkkkkkkkkkkamfol", IsKillBefo = "kkkkAdoamfol";
 
   Handle<Object> ElitmedKnockDown;
   Handle<Label> TextElitmedKnockDown;

@@ -12,6 +12,7 @@
 #include "platform/physics/Colliders.h"
 #include "platform/render/Camera.h"
 #include "platform/text/Font.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "player/presentation/FireAndOtherEffect.h"
 #include "world/fixtures/DoorScript.h"
@@ -34,6 +35,26 @@ TEST_F(Fight, AHeldTriggerOnAnEmptyGunTellsTheOthersItIsQuietEveryFifthOfASecond
   me.LetGo("Firejoystick");
   rig.Run(0.5);
   EXPECT_EQ(quiet, 7);
+}
+
+TEST_F(Fight, TheRedOverlayOfAHitShowsTwoSecondsTheFirstTimeAndOneAfterFadingAsItGoes) {
+  Damage& damage = avatar.damage;
+  Image& overlay = *damage.BloodEffect;
+  for (const double seconds : {2.0, 1.0}) {
+    damage.isStartBloodFadeIn = true;
+    rig.Run(0.02);
+    EXPECT_TRUE(overlay.Self().IsActive());
+    EXPECT_GT(overlay.color.a, 0.95f);
+    rig.Run(0.98);
+    // Each frame's fade takes a frame's share of 1.5 s of what is left: about e^(-2/3) after a second.
+    EXPECT_NEAR(overlay.color.a, 0.51f, 0.03f);
+    // A second hit while it shows does not make it last longer.
+    damage.isStartBloodFadeIn = true;
+    rig.Run(seconds - 1.1);
+    EXPECT_TRUE(overlay.Self().IsActive()) << seconds;
+    rig.Run(0.2);
+    EXPECT_FALSE(overlay.Self().IsActive()) << seconds;
+  }
 }
 
 TEST_F(Fight, SlotsFillThenSwapAndShareOnePool) {
