@@ -15,11 +15,12 @@ namespace zd {
 namespace {
 
 TEST(PartyRecords, AnOddFieldGetsItsDefaultAndAnUnfinishedRecordIsDropped) {
-  const auto party = ReadParty(WebReply("Ann✢7✢online✢PLAYING✢extra❂Bob✢7x✢away✢❂NONE✢✢✢❂Cy"));
+  const auto party = ReadParty(WebReply("Ann✢7✢online✢PLAYING✢extra❂Bob✢7x✢away✢❂NONE✢9✢✢❂Cy"));
   ASSERT_EQ(party.size(), 3u);
   EXPECT_EQ(std::tie(party[0].outfit, party[0].online, party[0].where), std::tuple(7, true, "PLAYING"));
   EXPECT_EQ(std::tie(party[1].outfit, party[1].online, party[1].where), std::tuple(1, false, "LOBBY"));
   EXPECT_TRUE(party[2].IsEmpty());
+  EXPECT_EQ(party[2].outfit, 1) << "an empty slot wears the first outfit";
 }
 
 TEST(Friends, RegionSwitchesLeaveOneChainOfPolls) {
