@@ -107,6 +107,8 @@ TEST(OlderScripts, MakeARoomJoinItAndFindAFriendInIt) {
       "the sign to go", [&] { return !screen.panal->IsActive(); }, 5);
   screen.JoinRandomRoom();
   rig.Run(1);
+  ASSERT_TRUE(host.Get<Network>().InRoom());
+  EXPECT_FALSE(screen.panal->IsActive()) << "the sign stays away in the room";
   guest.scene.Create("Launcher").Add<LauncherToLobby>();
   rig.Await(
       "the guest in the room", [&] { return guest.Get<Network>().InRoom(); }, 5);
