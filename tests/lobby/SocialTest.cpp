@@ -7,9 +7,12 @@
 #include "content/screens/Kit.h"
 #include "harness/Home.h"
 #include "harness/Party.h"
+#include "lobby/Top5Player.h"
+#include "lobby/chat/ChatUIscript.h"
 #include "lobby/older/FindFriendNow.h"
 #include "lobby/older/OlderLaunchers.h"
 #include "lobby/party/PartyRecord.h"
+#include "platform/input/Input.h"
 
 namespace zd {
 namespace {
@@ -78,13 +81,100 @@ TEST(Friends, AnEmptyListSaysHowToFillIt) {
   EXPECT_FALSE(ann.Sees(kNoFriends));
 }
 
-TEST(TopFive, ShowsPlaceholdersWhenItsRequestsFail) {
-  Rig rig(GameCatalog());
-  rig.Web().tamper = [](std::string_view target, web::Response& response) {
-    if (target.starts_with("/gamedata/top5")) response.status = 500;
+/// Ann with the chat open.
+class Chat : public testing::Test {
+ protected:
+  Chat() { Press(rig, ann, "OpenChat"); }
+  /// Types into the emptied field and presses send. True if the message went out.
+  bool Say(const std::string& message) {
+    const int sent = rig.Web().TimesAsked(web::kSendMessege);
+    Press(rig, ann, "InputMessege");
+    ann.client.scene.FindFirst<ChatUIscript>()->InputMessege->text.clear();
+    ann.Type(message);
+    rig.Step();
+    ann.Tap("SendMessege");
+    rig.Run(0.2);
+    return rig.Web().TimesAsked(web::kSendMessege) > sent;
+  }
+  std::string Field() const { return ann.client.scene.FindFirst<ChatUIscript>()->InputMessege->text; }
+
+  Rig rig{GameCatalog()};
+  ScriptedPlayer& ann = EnterLobby(rig, "Ann");
+};
+
+TEST_F(Chat, BlankAndFilteredMessagesStayAndAnyOtherGoesInLowerCase) {
+  struct Case {
+    const char* typed;
+    bool sent;
+    const char* field;  // What the field shows afterwards.
   };
-  const ScriptedPlayer& player = EnterLobby(rig, "Ann");
-  AwaitText(rig, player, "20600");
+  const Case cases[] = {{"", false, ""},         {" ", false, " "},        {"   ", false, "   "},
+                        {"FISH", false, "fish"}, {"Dick", false, "dick"},  {"fish and chips", true, ""},
+                        {"  ", true, ""},        {"Hello There", true, ""}};
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.typed);
+    rig.Run(4.1);
+    EXPECT_EQ(Say(each.typed), each.sent);
+    rig.Run(0.5);
+    EXPECT_EQ(Field(), each.field);
+  }
+  AwaitText(rig, ann, "Ann:hello there");
+}
+
+TEST_F(Chat, OneMessageGoesOutInFourSecondsAndAFailedOneStaysInTheField) {
+  EXPECT_TRUE(Say("one"));
+  rig.Run(3.5);
+  EXPECT_FALSE(ann.CanPress("SendMessege"));
+  // The field's Enter sends too, but not before the four seconds are out.
+  Press(rig, ann, "InputMessege");
+  ann.Type("two");
+  Input& keys = ann.client.Get<Input>();
+  keys.Press(InputKey::Return);
+  rig.Step();
+  keys.Release(InputKey::Return);
+  rig.Run(0.2);
+  EXPECT_EQ(rig.Web().TimesAsked(web::kSendMessege), 1);
+  EXPECT_TRUE(Say("three"));
+
+  rig.Run(4.1);
+  rig.Web().Stop();
+  EXPECT_FALSE(Say("lost"));
+  rig.Run(1);
+  EXPECT_EQ(Field(), "lost");
+  rig.Web().Restart();
+
+  // The home screen's ticker shows the newest line once the window is closed.
+  Press(rig, ann, "Close");
+  AwaitText(rig, ann, "Ann: three");
+}
+
+TEST(TopFive, ShowsTheServersRowsInOrderOrPlaceholdersWhenItsRequestsFail) {
+  struct Case {
+    bool fails;
+    std::vector<std::string> names, points;
+  };
+  const Case cases[] = {
+      {false, {"Ann", "Bo✢b", "Cy", "", ""}, {"900", "800", "7", "", ""}},
+      {true,
+       {"Drifter", "Nightjar", "Pinecone", "Sandpiper", "Tumbleweed"},
+       {"20600", "19200", "13700", "11200", "10300"}},
+  };
+  for (const Case& each : cases) {
+    Rig rig(GameCatalog());
+    rig.Web().tamper = [&](std::string_view target, web::Response& response) {
+      if (each.fails && target.starts_with("/gamedata/top5")) response.status = 500;  // Both lists.
+      if (!each.fails && target.starts_with(web::kTop5Points)) response.text = "  900❂800❂7❂";
+      if (!each.fails && target.starts_with(web::kTop5)) response.text = "  Ann❂Bo✢b❂Cy❂";
+    };
+    const ScriptedPlayer& player = EnterLobby(rig, each.fails ? "Dov" : "Eve");
+    const auto& table = *player.client.scene.FindFirst<Top5Player>();
+    rig.Await(
+        "the table", [&] { return table.AllText->IsActive(); }, 10);
+    for (std::size_t row = 0; row < Top5Player::kRows; ++row) {
+      EXPECT_EQ(table.names[row]->text, each.names[row]) << row;
+      EXPECT_EQ(table.points[row]->text, each.points[row]) << row;
+    }
+  }
 }
 
 void BuildOlderRow(Object& root) {
