@@ -9,10 +9,14 @@
 #include "harness/Party.h"
 #include "lobby/Top5Player.h"
 #include "lobby/chat/ChatUIscript.h"
+#include "lobby/friends/FriendRows.h"
+#include "lobby/friends/FriendsManager.h"
 #include "lobby/older/FindFriendNow.h"
 #include "lobby/older/OlderLaunchers.h"
 #include "lobby/party/PartyRecord.h"
 #include "platform/input/Input.h"
+#include "platform/ui/AnchoredRect.h"
+#include "platform/ui/Label.h"
 
 namespace zd {
 namespace {
@@ -60,7 +64,109 @@ TEST(Friends, ARequestSentBeforeTheIdArrivesWaitsForItOrSaysWhy) {
   Press(rig, cy, "AddFriendByN");
   AwaitText(rig, cy, "Try again soon");
   EXPECT_EQ(rig.Web().TimesAsked(web::kSendRequest), 1) << "only Bo's request went out";
+  const std::string cysId = fmt::format("{}?id=Cy", web::kGetId);
+  EXPECT_EQ(rig.Web().TimesAsked(cysId), 1) << "a failed id request waits for a new start";
   EXPECT_TRUE(cy.CanPress("AddFriendByN"));
+}
+
+/// Ann's friends and requests as a tampered server tells them, with Bo and Al in her party.
+class FriendLists : public testing::Test {
+ protected:
+  FriendLists() {
+    rig.Web().tamper = [this](std::string_view target, web::Response& response) {
+      if (target.starts_with(web::kGetFriends)) response.text = friends;
+      if (target.starts_with(web::kGetRequest)) response.text = requests;
+      if (target.starts_with(web::kCheckMyLobbyForMaster) && target.find("id=Ann") != target.npos)
+        response.text = "Bo✢1✢online✢LOBBY❂Al✢1✢offline✢LOBBY❂NONE✢1✢offline✢LOBBY❂";
+    };
+    Press(rig, ann, "OpenFriends");
+  }
+  const FriendsManager& Manager() const { return *ann.client.scene.FindFirst<FriendsManager>(); }
+  const Object& Row(int number) const {
+    return *Manager().friends.content->FindChild(fmt::format("Friend {}", number));
+  }
+  std::string Text(int number, const char* label) const { return Row(number).FindChild(label)->Get<Label>().text; }
+  void AwaitPolls() { rig.Run(2 * Manager().EveryXGetFriendsList + 1); }
+
+  std::string friends = "  Al✢lobby✢offline❂Bo✢lobby✢online❂Cy✢inmatch✢online❂Di✢lobby✢away❂Ed✢lobby✢online❂";
+  std::string requests = "❂nobody❂";
+  Rig rig{GameCatalog()};
+  ScriptedPlayer& ann = EnterLobby(rig, "Ann");
+};
+
+TEST_F(FriendLists, OnlineFriendsComeFirstAndSayWhereTheyAre) {
+  AwaitPolls();
+  struct Case {
+    const char *name, *state, *where;
+    bool joinable;
+  };
+  const Case rows[] = {{"Bo", "Online", "In Lobby - Joined With You", false},
+                       {"Cy", "Online", "In Match", false},
+                       {"Ed", "Online", "In Lobby", true},
+                       {"Al", "Offline", "- Joined With You", false}};
+  for (int number = 1; number <= 4; ++number) {
+    const Case& row = rows[number - 1];
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(Text(number, "Name"), row.name);
+    EXPECT_EQ(Text(number, "State"), row.state);
+    EXPECT_EQ(Text(number, "Where"), row.where);
+    EXPECT_EQ(Row(number).FindChild("ButtonJoin")->IsActiveSelf(), row.joinable);
+  }
+  EXPECT_FALSE(Manager().friends.content->FindChild("Friend 5")) << "a friend neither online nor offline has no row";
+  EXPECT_EQ(Row(1).Get<AnchoredRect>().position, Vec2(0, -45));
+  EXPECT_EQ(Row(2).Get<AnchoredRect>().position, Vec2(0, -150));
+  EXPECT_TRUE(ann.Sees("FRIENDS (3/4)"));
+  EXPECT_TRUE(Manager().ThereOnline->IsActiveSelf());
+
+  // The content may still trade an online row for the first offline one.
+  auto& sorter = Manager().friends.content->Get<SortFriendsByState>();
+  sorter.IamOnline(const_cast<Object&>(Row(2)));
+  EXPECT_EQ(Row(2).Get<AnchoredRect>().position, Vec2(0, -360));
+  EXPECT_EQ(Row(4).Get<AnchoredRect>().position, Vec2(0, -150));
+
+  friends = "❂nobody❂";
+  AwaitPolls();
+  EXPECT_TRUE(ann.Sees("FRIENDS (0/0)"));
+  EXPECT_FALSE(Manager().friends.content->FindChild("Friend 1"));
+  EXPECT_FALSE(Manager().ThereOnline->IsActiveSelf());
+}
+
+TEST_F(FriendLists, AListLongerThanSevenRowsGrowsWithThem) {
+  for (const int rows : {7, 8}) {
+    friends = "  ";
+    for (int i = 0; i < rows; ++i) friends += fmt::format("F{}✢lobby✢online❂", i);
+    AwaitPolls();
+    EXPECT_EQ(Manager().friends.content->Get<AnchoredRect>().size, Vec2(550, rows == 7 ? 780 : 848));
+  }
+}
+
+TEST_F(FriendLists, AnyAnswerButNobodyLightsTheRequestBadges) {
+  for (const auto& [reply, lit] : {std::pair{"❂nobody❂", false}, {"  ", true}, {"  Fay❂", true}, {"❂nobody❂", false}}) {
+    SCOPED_TRACE(reply);
+    requests = reply;
+    AwaitPolls();
+    EXPECT_EQ(Manager().ThereRequest1->IsActiveSelf(), lit);
+    EXPECT_EQ(Manager().ThereRequest2->IsActiveSelf(), lit);
+  }
+}
+
+TEST_F(FriendLists, TheLocalDeleteStrikesTheNameFromTheDevicesList) {
+  AwaitPolls();
+  // So that no poll rebuilds the rows under the finger.
+  const float period = std::exchange(ann.client.scene.FindFirst<FriendsManager>()->EveryXGetFriendsList, 1000);
+  rig.Run(period + 1);
+  ann.client.prefs.Set(keys::FriendNumber(3), "Ed");
+  for (const char* control : {"ShowDeleteFriendTable", "CancelDeleteFriend", "ShowDeleteFriendTable"}) {
+    Press(rig, ann, control);
+  }
+  EXPECT_TRUE(ann.Sees("Remove from this device?"));
+  Press(rig, ann, "DeleteFriend");
+  EXPECT_FALSE(ann.Sees("Remove from this device?"));
+  EXPECT_TRUE(ann.client.prefs.Has(keys::FriendNumber(3))) << "Bo's row was the first";
+  const_cast<Object&>(Row(3)).Get<NewObjFriende>().DeleteFriend();
+  EXPECT_FALSE(ann.client.prefs.Has(keys::FriendNumber(3)));
+  rig.Step();
+  EXPECT_FALSE(Manager().friends.content->FindChild("Friend 3"));
 }
 
 TEST(Friends, AnEmptyListSaysHowToFillIt) {
