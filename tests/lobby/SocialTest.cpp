@@ -227,7 +227,7 @@ TEST_F(Chat, BlankAndFilteredMessagesStayAndAnyOtherGoesInLowerCase) {
   AwaitText(rig, ann, "Ann:hello there");
 }
 
-TEST_F(Chat, OneMessageGoesOutInFourSecondsAndAFailedOneStaysInTheField) {
+TEST_F(Chat, OneMessageGoesOutInFourSecondsAFailedOneStaysAndTheTickerShowsTheNewest) {
   EXPECT_TRUE(Say("one"));
   rig.Run(3.5);
   EXPECT_FALSE(ann.CanPress("SendMessege"));
@@ -252,6 +252,13 @@ TEST_F(Chat, OneMessageGoesOutInFourSecondsAndAFailedOneStaysInTheField) {
   // The home screen's ticker shows the newest line once the window is closed.
   Press(rig, ann, "Close");
   AwaitText(rig, ann, "Ann: three");
+
+  // A reply in another character set that it names is read in that set.
+  rig.Web().textType = "text/plain; Charset=ISO-8859-1";
+  rig.Web().tamper = [](std::string_view target, web::Response& response) {
+    if (target.starts_with(web::kLastOneChat)) response.text = "Ann: caf\xE9";
+  };
+  AwaitText(rig, ann, "Ann: café");
 }
 
 TEST(TopFive, ShowsTheServersRowsInOrderOrPlaceholdersWhenItsRequestsFail) {
