@@ -102,6 +102,7 @@ TEST(Home, TheSkinPagesTextsStandAsTheyAreInAnyLanguage) {
       EnterLobby(rig, "Ann", [](Client& client) { client.Get<Device>().language = Language::German; });
   Press(rig, player, "Skins");
   EXPECT_TRUE(player.Sees("SKIN") && player.Sees("USE"));
+  EXPECT_TRUE(player.Sees("Ann")) << "the name table stays on the pages";
   Press(rig, player, "NextSkin");
   Press(rig, player, "PreviousSkin");
   Press(rig, player, "BuyOrUse");

@@ -7,6 +7,7 @@
 #include "lobby/Launcher.h"
 #include "lobby/party/ConvertRequsetJoinLobby.h"
 #include "platform/device/Device.h"
+#include "platform/render/Environment.h"
 #include "platform/ui/Label.h"
 
 namespace zd {
@@ -43,6 +44,7 @@ TEST_F(Matchmaking, PlayersOfOneRegionMeetWhateverTheirGraphics) {
   PressStart(rig, ann);
   EXPECT_TRUE(ann.Sees("00:00"));
   EXPECT_THAT(AwaitRoom(ann), MatchesRegex("Ann [0-9]+- Battle Royale"));
+  EXPECT_TRUE(ann.client.Get<Environment>().flatAmbient);
   PressStart(rig, bo);
   PressStart(rig, cy);
   EXPECT_EQ(AwaitRoom(bo), AwaitRoom(ann));

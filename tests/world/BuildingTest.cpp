@@ -86,6 +86,14 @@ TEST_F(Builders, WoodAndHeightLimitWhatCanBeBuilt) {
   }
 }
 
+TEST_F(Builders, TheBuildPanelShowsTheWoodEveryTwoSeconds) {
+  avatar.building.SetWood(37);
+  rig.Run(2.1);
+  EXPECT_TRUE(me.Sees("37"));
+  Press(rig, me, "BuildButton");
+  EXPECT_FALSE(me.Sees("37")) << "the count goes with the panel";
+}
+
 TEST_F(Builders, APropFromAPeerIsBuiltByItsKindAndNamedByHim) {
   const Vec3 at = OnStreet(10);
   for (const char* kind : {"PropDeath", "PropSquare", "PropNone"}) {
