@@ -87,6 +87,7 @@ void Damage::Every2Sec() {
   ShowHealth();
   AliveText->text = fmt::format("ALIVE  {}", avatar.population.Alive());
   KilledText->text = fmt::format("KILLED  {}", avatar.results.numberKiller);
+  if (avatar.building.IsModeBuilding) avatar.building.ShowWood();
 }
 
 void Damage::ShowHealth() const {

@@ -3,6 +3,7 @@
 #include "common/Profile.h"
 #include "common/Scenes.h"
 #include "platform/device/Device.h"
+#include "platform/render/Environment.h"
 #include "world/Showing.h"
 
 namespace zd {
@@ -101,6 +102,7 @@ void Launcher::OnDisconnected(DisconnectCause cause) {
 
 void Launcher::OnJoinedRoom() {
   search_ = Search::Joined;
+  GetClient().Get<Environment>().flatAmbient = true;
   if (place_ == Place::Lobby) JoinedRoomInLobby();
   if (place_ == Place::Match) SetActive(gamemanag, true);
   float delay = 0;

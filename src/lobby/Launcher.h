@@ -101,6 +101,7 @@ class Launcher final : public NetworkComponent {
   Search search_ = Search::NotBegun;
 
   std::string wantedRegion_;  ///< A switch that waits for the disconnection.
+  bool ICheckedCon = false;   ///< The connection check has hidden the connecting panel.
   bool IsStartCountmatching = false;
   bool startshowloading = false;  ///< The overlay is still to be shown for this matching.
   float time = 0;                 ///< Of the matching counter, in seconds.

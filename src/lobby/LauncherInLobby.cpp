@@ -41,7 +41,9 @@ void Launcher::StartInLobby() {
   CH = GetScene().FindFirst<LobbyPlayer>();
   timers.After(1, "CheckIfIConnected", [this] {
     CheckIfIConnected();
-    timers.After(2, "RepaetCheckIfIConnected", [this] { CheckIfIConnected(); });
+    timers.After(2, "RepaetCheckIfIConnected", [this] {
+      if (!ICheckedCon) CheckIfIConnected();
+    });
   });
 }
 
@@ -53,7 +55,9 @@ void Launcher::ConnectTo(const std::string& stored) {
 }
 
 void Launcher::CheckIfIConnected() {
-  if (Net().IsConnected()) SetActive(Connectionobject, false);
+  if (!Net().IsConnected() || !Connectionobject) return;
+  ICheckedCon = true;
+  Connectionobject->SetActive(false);
 }
 
 void Launcher::JoinedLobbyInLobby() {
@@ -74,11 +78,13 @@ void Launcher::SwitchRegion(const std::string& region) {
   ServersOb->SetActive(false);
   if (region == GetClient().prefs.Get(keys::NameServer)) return;
   SetActive(Connectionobject, true);
-  SetActive(disconnectionPanel, false);
   wantedRegion_ = region;
-  if (LM) LM->LoadingStartGame();
-  // With no connection to end, no disconnection would come.
-  if (Net().State() == NetworkState::Disconnected) return DisconnectedInLobby(DisconnectCause::Requested);
+  // With no connection to end, no disconnection would come: the switch connects at once, in place of the panel's
+  // RETRY.
+  if (Net().State() == NetworkState::Disconnected) {
+    SetActive(disconnectionPanel, false);
+    return DisconnectedInLobby(DisconnectCause::Requested);
+  }
   Net().Disconnect();
 }
 
@@ -92,7 +98,6 @@ void Launcher::DisconnectedInLobby(DisconnectCause cause) {
   }
   GetClient().log.Warning("Disconnected from the relay: {}", NameOf(cause));
   StopMatching();
-  SetActive(Connectionobject, false);
   SetActive(disconnectionPanel, true);
 }
 
@@ -111,7 +116,6 @@ void Launcher::StartMatching(Mode mode) {
   if (place_ != Place::Lobby || role == PartyRole::Member) return;
   textconnecting->fontSize = kMatchingFontSize;
   IsStartCountmatching = startshowloading = true;
-  SetActive(progressLabel, true);
 
   Client& client = GetClient();
   const bool hunters = mode.map == kVorezodUred.map;

@@ -1,7 +1,6 @@
 #include "lobby/LobbyPlayer.h"
 
 #include "common/Profile.h"
-#include "frontend/screens/Translate_Script.h"
 #include "lobby/LobbyViews.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -24,6 +23,7 @@ void LobbyPlayer::Start() {
   for (const int skin : kFreeSkins) GetClient().prefs.Set(keys::IsBuy(skin), 1);
   cameralobby->SetPosition(lobbyViews::kHome);
   ShowWornSkin();
+  ShowOffer(true);
   Stopgameanimation();
 }
 
@@ -77,14 +77,16 @@ void LobbyPlayer::exitselectCharacter() {
 
 void LobbyPlayer::TurnTo(Page page, std::string title) {
   const bool home = page == Page::Home, skins = page == Page::Skins;
-  SetAllActive({{controlpanel, ShownameTable, Top5, RankObject, SeasonObject}}, home);
+  SetAllActive({{controlpanel, Top5, RankObject, SeasonObject}}, home);
+  // The pages leave the name table where it is; going home shows it.
+  if (home) SetActive(ShownameTable, true);
   SetAllActive({{x, TextCharChoss->Self()}}, !home);
   SetAllActive({{leftArrow, rightArrow, lightforchar}}, skins);
   SetActive(ButtonBuyOrSlecetChar, skins || page == Page::Store);
   SetActive(StoreUI, page == Page::Store);
   SetAllActive({{WeaponStyleUI, WeaponForStyleUI}}, page == Page::WeaponStyles);
   SetActive(BuyCoinsUIObject, page == Page::Coins);
-  ShowTranslated(*TextCharChoss, std::move(title));
+  TextCharChoss->text = std::move(title);
   cameralobby->SetPosition(home ? lobbyViews::kHome : skins ? lobbyViews::kSkins : lobbyViews::kShops);
   if (onPageTurned) onPageTurned(home);
   playclicksounds();
@@ -125,7 +127,7 @@ bool LobbyPlayer::OwnsShownSkin() const { return GetClient().prefs.Get(keys::IsB
 
 void LobbyPlayer::ShowOffer(bool owned) {
   offersUse_ = owned;
-  ShowTranslated(*TextButtonBuy, owned ? "USE" : std::to_string(PriseChar.at(numClothechar)));
+  TextButtonBuy->text = owned ? "USE" : std::to_string(PriseChar.at(numClothechar));
   SetActive(ImagecoininTextButtonBuy, !owned);
 }
 

@@ -1,5 +1,6 @@
 #include "match/Results.h"
 
+#include "common/Gender.h"
 #include "common/Profile.h"
 #include "common/Weapons.h"
 #include "common/WebRequest.h"
@@ -114,7 +115,7 @@ void Results::SendNewRecord() {
   const Prefs& prefs = client.prefs;
   WebRequest(client, web::kRecords)
       .Quoted("name", profile::Name(prefs))
-      .Quoted("gender", prefs.Get(keys::Gender, 1) == 1 ? "Male" : "Female")
+      .Quoted("gender", GenderOf(prefs.Get(keys::Gender, kMale.number)).word)
       .With("points", prefs.Get(keys::PointsPlayer))
       .With("killed", prefs.Get(keys::PlayerKills))
       .With("matchcounts", prefs.Get(keys::MatchCounts))

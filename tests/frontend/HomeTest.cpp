@@ -82,33 +82,33 @@ TEST(Home, LabelsFollowTheDevicesLanguage) {
   Rig rig(GameCatalog());
   struct Case {
     Language language;
-    std::string start, coinsPage;
+    std::string start;
   };
-  const Case cases[] = {{Language::Arabic, ShapeArabic("ابدأ"), ShapeArabic("شراء العملات")},
-                        {Language::Russian, "СТАРТ", "КУПИТЬ МОНЕТЫ"},
-                        {Language::French, "JOUER", "ACHETER DES PIÈCES"}};
+  const Case cases[] = {
+      {Language::Arabic, ShapeArabic("ابدأ")}, {Language::Russian, "СТАРТ"}, {Language::French, "JOUER"}};
   for (const Case& each : cases) {
     const auto speak = [chosen = each.language](Client& client) { client.Get<Device>().language = chosen; };
     ScriptedPlayer& player = EnterLobby(rig, each.start, speak);
     EXPECT_TRUE(player.Sees(each.start));
     Press(rig, player, "Store");
     Press(rig, player, "StoreCoins");
-    EXPECT_TRUE(player.Sees(each.coinsPage)) << "a title that the game sets";
+    EXPECT_TRUE(player.Sees("BUY COINS")) << "a title that the game sets stands as it is";
   }
 }
 
-TEST(Home, TextsThatTheGameSetsFollowTheLanguageAndStillWork) {
+TEST(Home, TheSkinPagesTextsStandAsTheyAreInAnyLanguage) {
   Rig rig(GameCatalog());
   ScriptedPlayer& player =
       EnterLobby(rig, "Ann", [](Client& client) { client.Get<Device>().language = Language::German; });
   Press(rig, player, "Skins");
-  EXPECT_TRUE(player.Sees("SKIN") && player.Sees("TRAGEN"));
+  EXPECT_TRUE(player.Sees("SKIN") && player.Sees("USE"));
+  EXPECT_TRUE(player.Sees("Ann")) << "the name table stays on the pages";
   Press(rig, player, "NextSkin");
   Press(rig, player, "PreviousSkin");
   Press(rig, player, "BuyOrUse");
-  EXPECT_TRUE(player.CanPress("Start")) << "the translated USE still puts the skin on";
+  EXPECT_TRUE(player.CanPress("Start")) << "USE puts the skin on";
   Press(rig, player, "Weapons");
-  EXPECT_TRUE(player.Sees("Waffenstile") && player.Sees("WÄHLEN"));
+  EXPECT_TRUE(player.Sees("Weapon Styles") && player.Sees("WÄHLEN"));
 }
 
 TEST(Home, MusicPlaysAndTheHeapIsTrimmedOnceSettled) {

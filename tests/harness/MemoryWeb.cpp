@@ -58,6 +58,7 @@ class MemoryWeb::Backend : public HttpBackend {
     flight.status = response.status;
     flight.body = BodyOf(response);
     flight.transfer->Expect(flight.body.size());
+    if (response.file.empty()) flight.transfer->contentType = web_.textType;
     if (!response.file.empty()) flight.body.resize(flight.body.size() * double{web_.downloadShare});
   }
 

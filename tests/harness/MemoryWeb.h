@@ -35,6 +35,8 @@ class MemoryWeb {
 
   /// Downloads break off after this share of the file.
   float downloadShare = 1;
+  /// Named on every reply that is not a file, as the real server does.
+  std::string textType = "text/plain; charset=utf-8";
   /// May change a response before it goes back.
   std::function<void(std::string_view target, web::Response&)> tamper;
 

@@ -3,9 +3,12 @@
 #include "common/Keys.h"
 #include "common/Scenes.h"
 #include "content/scenes/GameCatalog.h"
-#include "harness/Home.h"
+#include "harness/Party.h"
 #include "lobby/Launcher.h"
+#include "lobby/party/ConvertRequsetJoinLobby.h"
 #include "platform/device/Device.h"
+#include "platform/render/Environment.h"
+#include "platform/ui/Label.h"
 
 namespace zd {
 namespace {
@@ -41,6 +44,7 @@ TEST_F(Matchmaking, PlayersOfOneRegionMeetWhateverTheirGraphics) {
   PressStart(rig, ann);
   EXPECT_TRUE(ann.Sees("00:00"));
   EXPECT_THAT(AwaitRoom(ann), MatchesRegex("Ann [0-9]+- Battle Royale"));
+  EXPECT_TRUE(ann.client.Get<Environment>().flatAmbient);
   PressStart(rig, bo);
   PressStart(rig, cy);
   EXPECT_EQ(AwaitRoom(bo), AwaitRoom(ann));
@@ -87,6 +91,56 @@ TEST_F(Matchmaking, ALostConnectionInAMatchSceneLeadsBackToTheLobby) {
   rig.Unplug(ann.client);
   AwaitScene(ann, scenes::kLobby);
   AwaitScene(bo, scenes::kLobby);
+}
+
+TEST(Ping, ItsColourFollowsItsBand) {
+  struct Case {
+    int latencyMs;
+    int red, green, blue;
+  };
+  for (const Case each : {Case{100, 127, 255, 121}, Case{500, 255, 255, 100}, Case{900, 255, 50, 50}}) {
+    SCOPED_TRACE(each.latencyMs);
+    Rig rig(GameCatalog(), {.link = {.latencyMs = each.latencyMs}});
+    const ScriptedPlayer& ann = EnterLobby(rig, "Ann");
+    rig.Run(6);
+    const Label& ping = *ann.client.scene.FindFirst<Launcher>()->PingServer;
+    EXPECT_THAT(ping.text, MatchesRegex("[0-9]+ms"));
+    EXPECT_EQ(ping.color, Rgb(each.red << 16 | each.green << 8 | each.blue));
+  }
+}
+
+/// Ann leads Bo, and the server cannot be reached when she presses START: her counter runs on.
+TEST(MatchingCounter, CountsInTwoDigitsAndStartsAgainAfterFiftyNineSeconds) {
+  Rig rig(GameCatalog());
+  ScriptedPlayer &ann = EnterLobby(rig, "Ann"), &bo = EnterLobby(rig, "Bo");
+  rig.Await(
+      "both ids", [&] { return ann.client.prefs.Has(keys::Myid) && bo.client.prefs.Has(keys::Myid); }, 20);
+  ASSERT_TRUE(bo.client.scene.FindFirst<ConvertRequsetJoinLobby>()->AreyouWantRequsetJoin("Ann"));
+  Admit(rig, ann, bo);
+  rig.Await(
+      "Ann to lead", [&] { return !ann.CanPress("Solo") && ann.CanPress("Start"); }, 10);
+
+  Launcher& launcher = *bo.client.scene.FindFirst<Launcher>();
+  launcher.ConnectBattleRoyale();
+  rig.Run(2);
+  EXPECT_TRUE(bo.Sees("READY")) << "a member's mode button only closes the chooser";
+  EXPECT_EQ(bo.client.scene.Index(), scenes::kLobby);
+
+  rig.Web().Stop();
+  PressStart(rig, ann);
+  const Label& start = *ann.client.scene.FindFirst<Launcher>()->textconnecting;
+  struct Mark {
+    double at;  // Seconds after the press.
+    const char* reads;
+  };
+  const double pressed = rig.Now();
+  for (const Mark mark : {Mark{5, "Matching..\n00:05"}, Mark{12.2, "Matching..\n00:12"},
+                          Mark{58.7, "Matching..\n00:59"}, Mark{61, "Matching..\n00:01"}}) {
+    rig.Run(mark.at - (rig.Now() - pressed));
+    EXPECT_EQ(start.text, mark.reads) << mark.at;
+  }
+  EXPECT_EQ(ann.client.scene.Index(), scenes::kLobby) << "a failed connection report loads nothing";
+  EXPECT_TRUE(ann.client.prefs.Has(keys::IwantCreateCustumRoom));
 }
 
 TEST(HuntersMatchmaking, TheSceneReconnectsAndStillFindsARoomAlsoAfterAReplay) {

@@ -7,19 +7,27 @@
 #include "content/screens/Kit.h"
 #include "harness/Home.h"
 #include "harness/Party.h"
+#include "lobby/Top5Player.h"
+#include "lobby/chat/ChatUIscript.h"
+#include "lobby/friends/FriendRows.h"
+#include "lobby/friends/FriendsManager.h"
 #include "lobby/older/FindFriendNow.h"
 #include "lobby/older/OlderLaunchers.h"
 #include "lobby/party/PartyRecord.h"
+#include "platform/input/Input.h"
+#include "platform/ui/AnchoredRect.h"
+#include "platform/ui/Label.h"
 
 namespace zd {
 namespace {
 
 TEST(PartyRecords, AnOddFieldGetsItsDefaultAndAnUnfinishedRecordIsDropped) {
-  const auto party = ReadParty(WebReply("Ann✢7✢online✢PLAYING✢extra❂Bob✢7x✢away✢❂NONE✢✢✢❂Cy"));
+  const auto party = ReadParty(WebReply("Ann✢7✢online✢PLAYING✢extra❂Bob✢7x✢away✢❂NONE✢9✢✢❂Cy"));
   ASSERT_EQ(party.size(), 3u);
   EXPECT_EQ(std::tie(party[0].outfit, party[0].online, party[0].where), std::tuple(7, true, "PLAYING"));
   EXPECT_EQ(std::tie(party[1].outfit, party[1].online, party[1].where), std::tuple(1, false, "LOBBY"));
   EXPECT_TRUE(party[2].IsEmpty());
+  EXPECT_EQ(party[2].outfit, 1) << "an empty slot wears the first outfit";
 }
 
 TEST(Friends, RegionSwitchesLeaveOneChainOfPolls) {
@@ -56,7 +64,109 @@ TEST(Friends, ARequestSentBeforeTheIdArrivesWaitsForItOrSaysWhy) {
   Press(rig, cy, "AddFriendByN");
   AwaitText(rig, cy, "Try again soon");
   EXPECT_EQ(rig.Web().TimesAsked(web::kSendRequest), 1) << "only Bo's request went out";
+  const std::string cysId = fmt::format("{}?id=Cy", web::kGetId);
+  EXPECT_EQ(rig.Web().TimesAsked(cysId), 1) << "a failed id request waits for a new start";
   EXPECT_TRUE(cy.CanPress("AddFriendByN"));
+}
+
+/// Ann's friends and requests as a tampered server tells them, with Bo and Al in her party.
+class FriendLists : public testing::Test {
+ protected:
+  FriendLists() {
+    rig.Web().tamper = [this](std::string_view target, web::Response& response) {
+      if (target.starts_with(web::kGetFriends)) response.text = friends;
+      if (target.starts_with(web::kGetRequest)) response.text = requests;
+      if (target.starts_with(web::kCheckMyLobbyForMaster) && target.find("id=Ann") != target.npos)
+        response.text = "Bo✢1✢online✢LOBBY❂Al✢1✢offline✢LOBBY❂NONE✢1✢offline✢LOBBY❂";
+    };
+    Press(rig, ann, "OpenFriends");
+  }
+  const FriendsManager& Manager() const { return *ann.client.scene.FindFirst<FriendsManager>(); }
+  const Object& Row(int number) const {
+    return *Manager().friends.content->FindChild(fmt::format("Friend {}", number));
+  }
+  std::string Text(int number, const char* label) const { return Row(number).FindChild(label)->Get<Label>().text; }
+  void AwaitPolls() { rig.Run(2 * Manager().EveryXGetFriendsList + 1); }
+
+  std::string friends = "  Al✢lobby✢offline❂Bo✢lobby✢online❂Cy✢inmatch✢online❂Di✢lobby✢away❂Ed✢lobby✢online❂";
+  std::string requests = "❂nobody❂";
+  Rig rig{GameCatalog()};
+  ScriptedPlayer& ann = EnterLobby(rig, "Ann");
+};
+
+TEST_F(FriendLists, OnlineFriendsComeFirstAndSayWhereTheyAre) {
+  AwaitPolls();
+  struct Case {
+    const char *name, *state, *where;
+    bool joinable;
+  };
+  const Case rows[] = {{"Bo", "Online", "In Lobby - Joined With You", false},
+                       {"Cy", "Online", "In Match", false},
+                       {"Ed", "Online", "In Lobby", true},
+                       {"Al", "Offline", "- Joined With You", false}};
+  for (int number = 1; number <= 4; ++number) {
+    const Case& row = rows[number - 1];
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(Text(number, "Name"), row.name);
+    EXPECT_EQ(Text(number, "State"), row.state);
+    EXPECT_EQ(Text(number, "Where"), row.where);
+    EXPECT_EQ(Row(number).FindChild("ButtonJoin")->IsActiveSelf(), row.joinable);
+  }
+  EXPECT_FALSE(Manager().friends.content->FindChild("Friend 5")) << "a friend neither online nor offline has no row";
+  EXPECT_EQ(Row(1).Get<AnchoredRect>().position, Vec2(0, -45));
+  EXPECT_EQ(Row(2).Get<AnchoredRect>().position, Vec2(0, -150));
+  EXPECT_TRUE(ann.Sees("FRIENDS (3/4)"));
+  EXPECT_TRUE(Manager().ThereOnline->IsActiveSelf());
+
+  // The content may still trade an online row for the first offline one.
+  auto& sorter = Manager().friends.content->Get<SortFriendsByState>();
+  sorter.IamOnline(const_cast<Object&>(Row(2)));
+  EXPECT_EQ(Row(2).Get<AnchoredRect>().position, Vec2(0, -360));
+  EXPECT_EQ(Row(4).Get<AnchoredRect>().position, Vec2(0, -150));
+
+  friends = "❂nobody❂";
+  AwaitPolls();
+  EXPECT_TRUE(ann.Sees("FRIENDS (0/0)"));
+  EXPECT_FALSE(Manager().friends.content->FindChild("Friend 1"));
+  EXPECT_FALSE(Manager().ThereOnline->IsActiveSelf());
+}
+
+TEST_F(FriendLists, AListLongerThanSevenRowsGrowsWithThem) {
+  for (const int rows : {7, 8}) {
+    friends = "  ";
+    for (int i = 0; i < rows; ++i) friends += fmt::format("F{}✢lobby✢online❂", i);
+    AwaitPolls();
+    EXPECT_EQ(Manager().friends.content->Get<AnchoredRect>().size, Vec2(550, rows == 7 ? 780 : 848));
+  }
+}
+
+TEST_F(FriendLists, AnyAnswerButNobodyLightsTheRequestBadges) {
+  for (const auto& [reply, lit] : {std::pair{"❂nobody❂", false}, {"  ", true}, {"  Fay❂", true}, {"❂nobody❂", false}}) {
+    SCOPED_TRACE(reply);
+    requests = reply;
+    AwaitPolls();
+    EXPECT_EQ(Manager().ThereRequest1->IsActiveSelf(), lit);
+    EXPECT_EQ(Manager().ThereRequest2->IsActiveSelf(), lit);
+  }
+}
+
+TEST_F(FriendLists, TheLocalDeleteStrikesTheNameFromTheDevicesList) {
+  AwaitPolls();
+  // So that no poll rebuilds the rows under the finger.
+  const float period = std::exchange(ann.client.scene.FindFirst<FriendsManager>()->EveryXGetFriendsList, 1000);
+  rig.Run(period + 1);
+  ann.client.prefs.Set(keys::FriendNumber(3), "Ed");
+  for (const char* control : {"ShowDeleteFriendTable", "CancelDeleteFriend", "ShowDeleteFriendTable"}) {
+    Press(rig, ann, control);
+  }
+  EXPECT_TRUE(ann.Sees("Remove from this device?"));
+  Press(rig, ann, "DeleteFriend");
+  EXPECT_FALSE(ann.Sees("Remove from this device?"));
+  EXPECT_TRUE(ann.client.prefs.Has(keys::FriendNumber(3))) << "Bo's row was the first";
+  const_cast<Object&>(Row(3)).Get<NewObjFriende>().DeleteFriend();
+  EXPECT_FALSE(ann.client.prefs.Has(keys::FriendNumber(3)));
+  rig.Step();
+  EXPECT_FALSE(Manager().friends.content->FindChild("Friend 3"));
 }
 
 TEST(Friends, AnEmptyListSaysHowToFillIt) {
@@ -77,13 +187,107 @@ TEST(Friends, AnEmptyListSaysHowToFillIt) {
   EXPECT_FALSE(ann.Sees(kNoFriends));
 }
 
-TEST(TopFive, ShowsPlaceholdersWhenItsRequestsFail) {
-  Rig rig(GameCatalog());
-  rig.Web().tamper = [](std::string_view target, web::Response& response) {
-    if (target.starts_with("/gamedata/top5")) response.status = 500;
+/// Ann with the chat open.
+class Chat : public testing::Test {
+ protected:
+  Chat() { Press(rig, ann, "OpenChat"); }
+  /// Types into the emptied field and presses send. True if the message went out.
+  bool Say(const std::string& message) {
+    const int sent = rig.Web().TimesAsked(web::kSendMessege);
+    Press(rig, ann, "InputMessege");
+    ann.client.scene.FindFirst<ChatUIscript>()->InputMessege->text.clear();
+    ann.Type(message);
+    rig.Step();
+    ann.Tap("SendMessege");
+    rig.Run(0.2);
+    return rig.Web().TimesAsked(web::kSendMessege) > sent;
+  }
+  std::string Field() const { return ann.client.scene.FindFirst<ChatUIscript>()->InputMessege->text; }
+
+  Rig rig{GameCatalog()};
+  ScriptedPlayer& ann = EnterLobby(rig, "Ann");
+};
+
+TEST_F(Chat, BlankAndFilteredMessagesStayAndAnyOtherGoesInLowerCase) {
+  struct Case {
+    const char* typed;
+    bool sent;
+    const char* field;  // What the field shows afterwards.
   };
-  const ScriptedPlayer& player = EnterLobby(rig, "Ann");
-  AwaitText(rig, player, "20600");
+  const Case cases[] = {{"", false, ""},         {" ", false, " "},        {"   ", false, "   "},
+                        {"FISH", false, "fish"}, {"Dick", false, "dick"},  {"fish and chips", true, ""},
+                        {"  ", true, ""},        {"Hello There", true, ""}};
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.typed);
+    rig.Run(4.1);
+    EXPECT_EQ(Say(each.typed), each.sent);
+    rig.Run(0.5);
+    EXPECT_EQ(Field(), each.field);
+  }
+  AwaitText(rig, ann, "Ann:hello there");
+}
+
+TEST_F(Chat, OneMessageGoesOutInFourSecondsAFailedOneStaysAndTheTickerShowsTheNewest) {
+  EXPECT_TRUE(Say("one"));
+  rig.Run(3.5);
+  EXPECT_FALSE(ann.CanPress("SendMessege"));
+  // The field's Enter sends too, but not before the four seconds are out.
+  Press(rig, ann, "InputMessege");
+  ann.Type("two");
+  Input& keys = ann.client.Get<Input>();
+  keys.Press(InputKey::Return);
+  rig.Step();
+  keys.Release(InputKey::Return);
+  rig.Run(0.2);
+  EXPECT_EQ(rig.Web().TimesAsked(web::kSendMessege), 1);
+  EXPECT_TRUE(Say("three"));
+
+  rig.Run(4.1);
+  rig.Web().Stop();
+  EXPECT_FALSE(Say("lost"));
+  rig.Run(1);
+  EXPECT_EQ(Field(), "lost");
+  rig.Web().Restart();
+
+  // The home screen's ticker shows the newest line once the window is closed.
+  Press(rig, ann, "Close");
+  AwaitText(rig, ann, "Ann: three");
+
+  // A reply in another character set that it names is read in that set.
+  rig.Web().textType = "text/plain; Charset=ISO-8859-1";
+  rig.Web().tamper = [](std::string_view target, web::Response& response) {
+    if (target.starts_with(web::kLastOneChat)) response.text = "Ann: caf\xE9";
+  };
+  AwaitText(rig, ann, "Ann: café");
+}
+
+TEST(TopFive, ShowsTheServersRowsInOrderOrPlaceholdersWhenItsRequestsFail) {
+  struct Case {
+    bool fails;
+    std::vector<std::string> names, points;
+  };
+  const Case cases[] = {
+      {false, {"Ann", "Bo✢b", "Cy", "", ""}, {"900", "800", "7", "", ""}},
+      {true,
+       {"Drifter", "Nightjar", "Pinecone", "Sandpiper", "Tumbleweed"},
+       {"20600", "19200", "13700", "11200", "10300"}},
+  };
+  for (const Case& each : cases) {
+    Rig rig(GameCatalog());
+    rig.Web().tamper = [&](std::string_view target, web::Response& response) {
+      if (each.fails && target.starts_with("/gamedata/top5")) response.status = 500;  // Both lists.
+      if (!each.fails && target.starts_with(web::kTop5Points)) response.text = "  900❂800❂7❂";
+      if (!each.fails && target.starts_with(web::kTop5)) response.text = "  Ann❂Bo✢b❂Cy❂";
+    };
+    const ScriptedPlayer& player = EnterLobby(rig, each.fails ? "Dov" : "Eve");
+    const auto& table = *player.client.scene.FindFirst<Top5Player>();
+    rig.Await(
+        "the table", [&] { return table.AllText->IsActive(); }, 10);
+    for (std::size_t row = 0; row < Top5Player::kRows; ++row) {
+      EXPECT_EQ(table.names[row]->text, each.names[row]) << row;
+      EXPECT_EQ(table.points[row]->text, each.points[row]) << row;
+    }
+  }
 }
 
 void BuildOlderRow(Object& root) {
@@ -106,6 +310,8 @@ TEST(OlderScripts, MakeARoomJoinItAndFindAFriendInIt) {
       "the sign to go", [&] { return !screen.panal->IsActive(); }, 5);
   screen.JoinRandomRoom();
   rig.Run(1);
+  ASSERT_TRUE(host.Get<Network>().InRoom());
+  EXPECT_FALSE(screen.panal->IsActive()) << "the sign stays away in the room";
   guest.scene.Create("Launcher").Add<LauncherToLobby>();
   rig.Await(
       "the guest in the room", [&] { return guest.Get<Network>().InRoom(); }, 5);

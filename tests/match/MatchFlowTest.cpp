@@ -157,8 +157,10 @@ TEST_F(MatchFlow, APlayerWhoBoardsWhileBuildingKeepsBothStanceButtonsForTheFall)
   Press(rig, player, "BuildButton");
   ASSERT_TRUE(avatar.building.IsModeBuilding) << player.CanPress("BuildButton");
   ASSERT_FALSE(player.CanPress("State1UI"));
+  player.Avatar().building.SetWood(3);
   Await(avatar.drop.IminPlane, 20);
   EXPECT_FALSE(avatar.building.IsModeBuilding);
+  EXPECT_EQ(avatar.building.Wood(), 10) << "boarding gives every player ten wood";
   Press(rig, player, "JumpButton");
   rig.Run(3);
   EXPECT_TRUE(player.CanPress("State1UI") && player.CanPress("State2UI"));

@@ -97,6 +97,8 @@ void AddBuildButtons(PlayerSettingScriptNow& avatar) {
   AddTile(row, "BuildButton", Icon::Hammer, InputKey::B, [&] { building.BuildingPressed(); });
   building.CounterWood = kit::Counter(*row.Parent(), "Wood", At(anchor::kTopRight, {-14, -286}, {84, 32}), Icon::Wood,
                                       std::to_string(building.Wood()));
+  // It belongs to the build panel, which is down at first.
+  building.CounterWood->Self().SetActive(false);
 }
 
 }  // namespace zd

@@ -86,7 +86,7 @@ void BuildWall(Object& root) {
 }  // namespace
 
 std::array<Template, Building::kPropCount> PropTemplates() {
-  return {{{"PropUP", BuildRamp}, {"PropSquare", BuildPen}, {"PropForward", BuildWall}}};
+  return {{{"PropUP", BuildRamp}, {"PropSquare", BuildPen}, {"PropForward", BuildWall}, {"PropDeath", BuildPen}}};
 }
 
 }  // namespace zd

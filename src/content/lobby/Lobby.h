@@ -5,6 +5,7 @@
 #include "frontend/startup/StartScaneSetting.h"
 #include "lobby/Launcher.h"
 #include "lobby/LobbyPlayer.h"
+#include "lobby/LobbyViews.h"
 
 namespace zd {
 
@@ -31,9 +32,9 @@ namespace lobby {
 inline constexpr int kDialogOrder = 10, kLoadingOrder = 20, kStartUpOrder = 30;
 
 // Places on the stage, in its own coordinates.
-inline constexpr Vec3 kAloneSpot{-12.997f, -19.5f, 8.67f};
+inline constexpr Vec3 kAloneSpot = lobbyViews::kFigureAlone;
 /// The party's four slots. The player's own figure stands in the first while he leads a party.
-inline constexpr std::array kPartySpots{Vec3(-12.45f, -19.5f, 9.15f), Vec3(-13.7f, -19.5f, 9.3f),
+inline constexpr std::array kPartySpots{lobbyViews::kFigureLeading, Vec3(-13.7f, -19.5f, 9.3f),
                                         Vec3(-10.95f, -19.5f, 10.6f), Vec3(-15.3f, -19.5f, 10.8f)};
 
 /// What a tile that opens a page of the shop shows, on the home screen and in the store alike.

@@ -40,7 +40,8 @@ void AddSkinSelection(const Lobby& lobby) {
                         theme::Raised(theme::kGreen, 18), Invoke(character, &LobbyPlayer::BuyOrSelectChar))
                        .Self();
   character.ButtonBuyOrSlecetChar = button.SetActive(false);
-  character.TextButtonBuy = Text(button, "Caption", Inset(64, 6, 64, 6), "USE", theme::Plain(36));
+  // The character writes it: "USE" or a price, as they are.
+  character.TextButtonBuy = Text(button, "Caption", Inset(64, 6, 64, 6), "", theme::Plain(36));
   character.ImagecoininTextButtonBuy =
       Symbol(button, Icon::Coin, Around(anchor::kLeft, {38, 0}, Vec2(46))).Self().SetActive(false);
 
@@ -143,7 +144,8 @@ void AddShops(const Lobby& lobby) {
   AddCoinsPanel(lobby);
   AddWeaponStyles(lobby);
   LobbyPlayer& character = lobby.character;
-  character.TextCharChoss = Text(lobby.canvas, "PageTitle", At(anchor::kTopLeft, {32, -18}, {520, 64}), "",
+  // Beside the profile, which stays in view on every page.
+  character.TextCharChoss = Text(lobby.canvas, "PageTitle", At(anchor::kTopLeft, {412, -30}, {440, 64}), "",
                                  theme::Outlined(48, kWhite, anchor::kLeft));
   character.TextCharChoss->Self().SetActive(false);
   character.x = IconButton(lobby.canvas, "ClosePage", At(anchor::kTopRight, {-20, -18}, Vec2(64)), Icon::Close,

@@ -17,7 +17,7 @@ void BuildFriendRow(FriendRow& row, std::function<void()> join) {
   Object& root = row.Self();
   root.Add<AnchoredRect>(kRow);
   root.Add<Image>(theme::kCard);
-  row.TextNamePlayer = kit::Text(root, "Name", Inset(22, 10, 190, 44), "", theme::Left(26));
+  row.TextNamePlayer = kit::Text(root, "Name", Inset(22, 10, 260, 44), "", theme::Left(26));
   row.IconStatePlayer =
       kit::Plate(root, "Lamp", Around(anchor::kBottomLeft, {29, 25}, Vec2(14)), {kWhite, theme::kRound});
   row.StatePlayer =
@@ -30,10 +30,21 @@ void BuildFriendRow(FriendRow& row, std::function<void()> join) {
 
 void BuildServiceFriendRow(Object& root) {
   auto& row = root.Add<NewObjFriende>();
+  FriendRow& local = row;
   BuildFriendRow(row, kit::Invoke(row, &NewObjFriende::RequestJoinLobby));
   kit::IconButton(root, "MoreOption", RowButton(14, 58), Icon::More, kit::Invoke(row, &NewObjFriende::MoreOption),
                   InputKey::None, theme::Raised(theme::kSlate));
   row.Tablee = PlayerPopup();
+  // The local delete: it strikes the friend from the list kept on the device.
+  kit::IconButton(root, "ShowDeleteFriendTable", RowButton(194, 58), Icon::Close,
+                  kit::Invoke(local, &FriendRow::ShowDeleteFriendTable), InputKey::None, theme::Raised(theme::kRed));
+  Object& confirm = kit::Panel(root, "DeletePanal", Stretch(), {theme::kNight.WithAlpha(0.9f), theme::kPanel.radius});
+  kit::Text(confirm, "Question", Inset(22, 10, 170, 10), "Remove from this device?", theme::Left(24));
+  kit::IconButton(confirm, "DeleteFriend", RowButton(84, 58), Icon::Tick, kit::Invoke(local, &FriendRow::DeleteFriend),
+                  InputKey::None, theme::Raised(theme::kRed));
+  kit::IconButton(confirm, "CancelDeleteFriend", RowButton(14, 58), Icon::Close,
+                  kit::Invoke(local, &FriendRow::CancelDeleteFriend), InputKey::None, theme::Raised(theme::kSlate));
+  row.DeletePanal = confirm.SetActive(false);
   row.cover = BusyCover(root);
   Localize(root);
 }
@@ -101,8 +112,7 @@ FriendsManager& AddFriends(const Lobby& lobby, Object& services) {
   Object& windows = lobby.dialogs;
   auto& manager = services.Add<FriendsManager>();
   Object& window = kit::Group(windows, "FriendsWindow").SetActive(false);
-  const kit::Dialog dialog =
-      kit::Modal(window, "Dialog", {624, 660}, FriendsHeading("FRIENDS", 0, 0), kit::Hide(window));
+  const kit::Dialog dialog = kit::Modal(window, "Dialog", {624, 660}, FriendsHeading(0, 0), kit::Hide(window));
   manager.CountFriendText = dialog.title;
 
   Object& tabs = kit::Row(dialog.body, "Tabs", TopStrip(0, 56), 10);
@@ -119,6 +129,8 @@ FriendsManager& AddFriends(const Lobby& lobby, Object& services) {
                             "No friends yet. Add one by name, or tap a line in the chat.");
   manager.requests =
       AddList(dialog.body, requestsTab, {"RequestRow", BuildRequestRow}, false, "No friend requests yet.");
+  manager.requests.content->Add<AcceptorRejectRequest>().FriendsManager = manager;
+  manager.friends.content->Add<SortFriendsByState>();
 
   Object& button = kit::IconButton(lobby.sideButtons, "OpenFriends", Centered(Vec2(68)), Icon::Friends,
                                    kit::Show(window), InputKey::F)

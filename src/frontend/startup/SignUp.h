@@ -3,6 +3,8 @@
 #include <optional>
 #include <string_view>
 
+#include "common/Gender.h"
+
 namespace zd {
 
 class Client;
@@ -15,15 +17,6 @@ struct NicknameRefusal {
 };
 
 std::optional<NicknameRefusal> RefuseNickname(std::string_view nickname);
-
-/// One of the two choices at sign-up.
-struct Gender {
-  int number;  ///< As it is persisted.
-  std::string_view word;
-  int outfit;
-};
-inline constexpr Gender kMale{1, "Male", 6};
-inline constexpr Gender kFemale{2, "Female", 1};
 
 class WebCall;
 

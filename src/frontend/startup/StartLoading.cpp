@@ -3,7 +3,6 @@
 #include "common/Expansion.h"
 #include "common/Keys.h"
 #include "common/WebRequest.h"
-#include "frontend/screens/Translate_Script.h"
 #include "frontend/startup/ServerConfig.h"
 #include "platform/device/Device.h"
 #include "platform/http/Transfer.h"
@@ -38,7 +37,7 @@ void StartLoading::Awake() {
 }
 
 void StartLoading::Start() {
-  ShowTranslated(*ProgressMBdownloader, "Loading..");
+  ProgressMBdownloader->text = "Loading..";
   version_ = AppVersion(GetDevice());
   file_ = PathObbFile(GetDevice(), version_);
   Prefs& prefs = GetClient().prefs;
@@ -92,7 +91,6 @@ Routine StartLoading::DownloadFile(std::string address) {
 
 Routine StartLoading::Ppprogress(std::shared_ptr<const Transfer> download) {
   const float period = GetDevice().memoryMegabytes >= kGoodDeviceMegabytes ? 0.5f : 1;
-  co_await Until([&] { return download->BytesReceived() > 0 || download->IsDone(); });
   while (download->Error().empty()) {
     const float whole = download->BytesExpected() > 0 ? Megabytes(download->BytesExpected()) : kUsualFileSize;
     const float arrived = Megabytes(download->BytesReceived());
@@ -104,7 +102,7 @@ Routine StartLoading::Ppprogress(std::shared_ptr<const Transfer> download) {
 }
 
 void StartLoading::Loadinggo() {
-  ShowTranslated(*ProgressMBdownloader, "Loading..");
+  ProgressMBdownloader->text = "Loading..";
   SetActive(TutrialImagess, false);
   GetClient().prefs.Set(keys::IsDownloadedObbVer(version_), 1);
 }
@@ -119,7 +117,7 @@ void StartLoading::RestartScane() {
 
 void StartLoading::ErorConnx() {
   SetActive(ErrorConnecting, false);
-  ShowTranslated(*ProgressMBdownloader, "Loading..");
+  ProgressMBdownloader->text = "Loading..";
   StartRoutine(GetUrlObb());
 }
 

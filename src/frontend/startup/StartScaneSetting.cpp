@@ -122,7 +122,7 @@ void StartScaneSetting::Select(Gender chosen) {
   gender = chosen;
   GetClient().prefs.Set(keys::Gender, gender.number);
   GetClient().prefs.Set(keys::PlayerCharacter, gender.outfit);
-  const bool male = gender.number == kMale.number;
+  const bool male = &GenderOf(gender.number) == &kMale;
   SetAllActive({{MaleOWNED, FeMaleSELECT}}, male);
   SetAllActive({{FeMaleOWNED, MaleSELECT}}, !male);
 }

@@ -10,7 +10,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/Ui.h"
 
 namespace zd {
 namespace {
@@ -50,8 +49,6 @@ void ChatUIscript::ExitOrOpenChat() {
   const bool open = !CoverChat->IsActiveSelf();
   CoverChat->SetActive(open);
   CanvisUIPlayer->SetActive(!open);
-  // Whoever opens the chat has come to write.
-  if (open) GetClient().Get<Ui>().Focus(InputMessege.Get());
 }
 
 Routine ChatUIscript::GetMessege() {

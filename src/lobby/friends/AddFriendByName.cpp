@@ -18,6 +18,11 @@ Until FriendIdKnown(Client& client) {
 
 bool HasFriendId(const Client& client) { return client.prefs.Has(keys::Myid); }
 
+bool FriendIdOrSayWhy(const Client& client, Label& label) {
+  if (!HasFriendId(client)) ShowTranslated(label, std::string(kNoFriendId));
+  return HasFriendId(client);
+}
+
 WebCall SendFriendRequest(Client& client, std::string_view name) {
   return WebRequest(client, web::kSendRequest).With("from", client.prefs.Get(keys::Myid)).With("to", name).Send();
 }
@@ -25,21 +30,27 @@ WebCall SendFriendRequest(Client& client, std::string_view name) {
 void AddFriendByName::AddFriendByN() {
   const std::string& name = InputT->text;
   const bool blank = name.size() <= 3 && name.find_first_not_of(' ') == std::string::npos;
-  if (!blank && !Cover->IsActiveSelf()) StartRoutine(AddFriendcor(name));
-}
-
-Routine AddFriendByName::AddFriendcor(std::string name) {
+  if (blank || Cover->IsActiveSelf()) return;
+  Nameee = name;
   ShowPending(true);
   message->text.clear();
+  StartRoutine(AwaitIdThenSend());
+}
+
+Routine AddFriendByName::AwaitIdThenSend() {
   co_await FriendIdKnown(GetClient());
-  if (!HasFriendId(GetClient())) {
-    ShowPending(false);
-    co_return ShowTranslated(*message, std::string(kNoFriendId));
-  }
-  co_await Seconds(2);
+  if (!FriendIdOrSayWhy(GetClient(), *message)) co_return ShowPending(false);
+  timers.After(2, "Reque", [this] { Reque(); });
+}
+
+void AddFriendByName::Reque() {
   MoveOutOfSight(Self());
   ShowPending(false);
-  co_await SendFriendRequest(GetClient(), name);
+  StartRoutine(AddFriendcor());
+}
+
+Routine AddFriendByName::AddFriendcor() {
+  co_await SendFriendRequest(GetClient(), Nameee);
   InputT->text.clear();
   Self().Get<AnchoredRect>().position = Vec2(0);
   HideMe();

@@ -16,12 +16,16 @@ inline constexpr std::string_view kNoFriendId = "Friends cannot be reached yet. 
 /// as long as that can sensibly take. The id comes a few seconds after the first connection.
 Until FriendIdKnown(Client& client);
 bool HasFriendId(const Client& client);
+/// After `FriendIdKnown`: true if the id has come, else false with the reason on `label`.
+bool FriendIdOrSayWhy(const Client& client, Label& label);
 WebCall SendFriendRequest(Client& client, std::string_view name);
 
 /// The panel that sends a friend request to a typed name.
 class AddFriendByName final : public Component {
  public:
   void AddFriendByN();
+  /// Takes the panel out of sight, where it sends the request.
+  void Reque();
   void HideMe() { Self().SetActive(false); }
 
   Handle<InputField> InputT;
@@ -29,8 +33,11 @@ class AddFriendByName final : public Component {
   Handle<Label> message;  ///< Says why nothing was sent.
 
  private:
-  Routine AddFriendcor(std::string name);
+  Routine AwaitIdThenSend();
+  Routine AddFriendcor();
   void ShowPending(bool pending);
+
+  std::string Nameee;  ///< As it was typed.
 };
 
 }  // namespace zd

@@ -1,7 +1,6 @@
 #include "lobby/friends/FriendRows.h"
 
 #include "common/Keys.h"
-#include "frontend/screens/Translate_Script.h"
 #include "lobby/friends/FriendsManager.h"
 #include "lobby/friends/TableScript.h"
 #include "lobby/party/ConvertRequsetJoinLobby.h"
@@ -12,17 +11,15 @@
 
 namespace zd {
 
-std::string FriendsHeading(std::string_view word, int online, int all) {
-  return fmt::format("{} ({}/{})", word, online, all);
-}
+std::string FriendsHeading(int online, int all) { return fmt::format("FRIENDS ({}/{})", online, all); }
 
 void FriendRow::Show(std::string name, bool online, std::string place, bool joinable) {
   TextNamePlayer->text = DisplayText(name);
   NamePlayerForIfWantDelete = std::move(name);
   IamOnline = online;
   IconStatePlayer->color = online ? Rgb(0x00ff17) : Rgb(0xff0000);
-  ShowTranslated(*StatePlayer, online ? "Online" : "Offline");
-  ShowTranslated(*WhereisPlayerText, std::move(place));
+  StatePlayer->text = online ? "Online" : "Offline";
+  WhereisPlayerText->text = std::move(place);
   ButtonJoin->SetActive(joinable);
 }
 
@@ -57,8 +54,17 @@ void NewObjRequestFriende::SetFriendSetting(std::string name) {
 }
 
 void NewObjRequestFriende::Answer(bool accept) {
-  if (GetScene().FindFirst<FriendsManager>()->AnswerRequest(RealNamePlayer, accept)) Loading->SetActive(true);
+  auto& relay = Self().Parent()->Get<AcceptorRejectRequest>();
+  if (!relay.CanAcceptorReject()) return;
+  Loading->SetActive(true);
+  accept ? relay.Accept(RealNamePlayer) : relay.Reject(RealNamePlayer);
 }
+
+bool AcceptorRejectRequest::CanAcceptorReject() const { return FriendsManager->CanAcceptorReject(); }
+
+void AcceptorRejectRequest::Accept(std::string name) { FriendsManager->ButtunAcceptFriend(std::move(name)); }
+
+void AcceptorRejectRequest::Reject(std::string name) { FriendsManager->ButtunRejectFriend(std::move(name)); }
 
 void SortFriendsByState::IamOnline(Object& item) {
   const auto& rows = Self().Children();

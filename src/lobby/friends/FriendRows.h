@@ -6,11 +6,12 @@
 /// The rows of the lists of friends and of requests.
 namespace zd {
 
+class FriendsManager;
 class Image;
 class Label;
 
-/// "FRIENDS (1/3)", with the word in the language of the heading.
-std::string FriendsHeading(std::string_view word, int online, int all);
+/// "FRIENDS (1/3)".
+std::string FriendsHeading(int online, int all);
 
 /// What the rows of the friends service and of the older list on the device have in common.
 class FriendRow : public Component {
@@ -59,6 +60,16 @@ class NewObjRequestFriende final : public Component {
   void Answer(bool accept);
 
   std::string RealNamePlayer;
+};
+
+/// On the content of the list of requests: the rows reach the friends service through it.
+class AcceptorRejectRequest final : public Component {
+ public:
+  bool CanAcceptorReject() const;
+  void Accept(std::string name);
+  void Reject(std::string name);
+
+  Handle<zd::FriendsManager> FriendsManager;
 };
 
 /// On the content of a list of friends: lets an online row trade places with the first offline one.

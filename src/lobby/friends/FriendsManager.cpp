@@ -2,7 +2,6 @@
 
 #include "common/Profile.h"
 #include "common/WebRequest.h"
-#include "frontend/screens/Translate_Script.h"
 #include "lobby/Polling.h"
 #include "lobby/friends/FriendRows.h"
 #include "lobby/party/LobbyPlayersInLobbyMaster.h"
@@ -33,7 +32,9 @@ Object& FriendsManager::List::AddRow(int index) const {
 }
 
 void FriendsManager::GoooRunFriendManger() {
-  PollAgain(timers, 3, "CheckMyId", [this] { CheckMyId(); });
+  // A second start replaces the first, so that however often the lobby is joined there is one chain of each list.
+  timers.Cancel("CheckMyId");
+  PollAgain(timers, 3, "GooNoww", [this] { GooNoww(); });
 }
 
 void FriendsManager::CheckMyId() {
@@ -45,8 +46,10 @@ void FriendsManager::CheckMyId() {
 Routine FriendsManager::GetMyId() {
   Client& client = GetClient();
   const WebReply reply = co_await WebRequest(client, web::kGetId).With("id", profile::AccountName(client.prefs)).Send();
+  // Without an answer the friends wait for the next start.
+  if (reply.Failed()) co_return;
   // The id is kept for good, so an empty reply or some gateway's web page must not pass for one.
-  const bool isId = !reply.Failed() && !reply.Says(web::kError) && !reply.Text().empty() && !reply.Says("<");
+  const bool isId = !reply.Says(web::kError) && !reply.Text().empty() && !reply.Says("<");
   if (!isId) co_return PollAgain(timers, 5, "CheckMyId", [this] { CheckMyId(); });
   client.prefs.Set(keys::Myid, reply.Text());
   client.log.Warning("{}", reply.Text());
@@ -63,14 +66,14 @@ void FriendsManager::GetRequests() {
 
 Routine FriendsManager::GetMyFriends() {
   timers.Cancel("GetFriends");
+  const std::vector<std::string> inParty = party->ShownNames();
   const WebReply reply =
       co_await WebRequest(GetClient(), web::kGetFriends).With("id", GetClient().prefs.Get(keys::Myid)).Send();
-  if (!reply.Failed()) ShowFriends(reply.Says(web::kNobody) ? WebReply("") : reply);
+  if (!reply.Failed()) ShowFriends(reply.Says(web::kNobody) ? WebReply("") : reply, inParty);
   PollAgain(timers, EveryXGetFriendsList, "GetFriends", [this] { GetFriends(); });
 }
 
-void FriendsManager::ShowFriends(const WebReply& reply) {
-  const std::vector<std::string> inParty = party->ShownNames();
+void FriendsManager::ShowFriends(const WebReply& reply, const std::vector<std::string>& inParty) {
   const auto records = reply.Records(kFriendRecords);
   friends.Clear();
   int shown = 0, online = 0;
@@ -82,7 +85,7 @@ void FriendsManager::ShowFriends(const WebReply& reply) {
       online += isOnline;
     }
   }
-  CountFriendText->text = FriendsHeading(Translated(*CountFriendText, "FRIENDS"), online, shown);
+  CountFriendText->text = FriendsHeading(online, shown);
   ThereOnline->SetActive(online > 0);
 }
 
@@ -90,17 +93,21 @@ Routine FriendsManager::GetMyRequest() {
   timers.Cancel("GetRequests");
   const WebReply reply =
       co_await WebRequest(GetClient(), web::kGetRequest).With("id", GetClient().prefs.Get(keys::Myid)).Send();
-  if (!reply.Failed()) ShowRequests(reply.Says(web::kNobody) ? WebReply("") : reply);
+  if (!reply.Failed()) ShowRequests(reply);
   PollAgain(timers, EveryXGetRequestFriendsList, "GetRequests", [this] { GetRequests(); });
 }
 
 void FriendsManager::ShowRequests(const WebReply& reply) {
   requests.Clear();
-  int shown = 0;
-  for (const auto& record : reply.Records(kRequestRecords))
-    requests.AddRow(shown++).Get<NewObjRequestFriende>().SetFriendSetting(record[0]);
-  ThereRequest1->SetActive(shown > 0);
-  ThereRequest2->SetActive(shown > 0);
+  // Any answer but "nobody" lights the badges, even one that holds no whole record.
+  const bool waiting = !reply.Says(web::kNobody);
+  if (waiting) {
+    int shown = 0;
+    for (const auto& record : reply.Records(kRequestRecords))
+      requests.AddRow(shown++).Get<NewObjRequestFriende>().SetFriendSetting(record[0]);
+  }
+  ThereRequest1->SetActive(waiting);
+  ThereRequest2->SetActive(waiting);
 }
 
 bool FriendsManager::AnswerRequest(std::string name, bool accept) {

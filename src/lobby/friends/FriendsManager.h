@@ -25,8 +25,11 @@ class FriendsManager final : public Component {
 
   void GoooRunFriendManger();
   void GetFriends();
-  /// Accepts or rejects a request. False, and nothing is sent, while another answer is under way.
-  bool AnswerRequest(std::string name, bool accept);
+  /// No answer to a request is under way.
+  bool CanAcceptorReject() const { return CanGetRequest; }
+  // Answer a request. False, and nothing is sent, while another answer is under way.
+  bool ButtunAcceptFriend(std::string name) { return AnswerRequest(std::move(name), true); }
+  bool ButtunRejectFriend(std::string name) { return AnswerRequest(std::move(name), false); }
 
   void ButtunShowFriends() { ShowPage(true); }
   void ButtunShowRequests() { ShowPage(false); }
@@ -43,13 +46,15 @@ class FriendsManager final : public Component {
   float EveryXGetFriendsList = 6, EveryXGetRequestFriendsList = 6;
 
  private:
+  void GooNoww() { CheckMyId(); }
   void CheckMyId();
   void GetRequests();
+  bool AnswerRequest(std::string name, bool accept);
   Routine GetMyId();
   Routine GetMyFriends();
   Routine GetMyRequest();
   Routine SendAnswer(std::string name, bool accept);
-  void ShowFriends(const WebReply& reply);
+  void ShowFriends(const WebReply& reply, const std::vector<std::string>& inParty);
   void ShowRequests(const WebReply& reply);
   void ShowPage(bool ofFriends);
 

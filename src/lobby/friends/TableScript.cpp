@@ -2,7 +2,6 @@
 
 #include "common/Keys.h"
 #include "common/WebRequest.h"
-#include "frontend/screens/Translate_Script.h"
 #include "lobby/OutOfSight.h"
 #include "lobby/friends/AddFriendByName.h"
 #include "lobby/party/ConvertRequsetJoinLobby.h"
@@ -29,23 +28,34 @@ void TableScript::Offer(std::string name, std::initializer_list<Action> actions)
   GetScene().FindFirst<ConvertRequsetJoinLobby>()->HideeUI();
 }
 
-Routine TableScript::CarryOut(Action action) {
+void TableScript::Choose(Action action) {
   Cover->SetActive(true);
+  StartRoutine(AwaitIdThenArm(action));
+}
+
+Routine TableScript::AwaitIdThenArm(Action action) {
   // These are sent under the device's id on the friends service.
   if (action == AddFriend || action == UnFriend || action == BlockFriendd) {
     co_await FriendIdKnown(GetClient());
-    if (!HasFriendId(GetClient())) {
+    if (!FriendIdOrSayWhy(GetClient(), *Name)) {
       Cover->SetActive(false);
-      co_return ShowTranslated(*Name, std::string(kNoFriendId));
+      co_return;
     }
   }
-  co_await Seconds(1);
+  static constexpr std::array<const char*, kActionCount> kTimers{"AddFriendq", "JoinLobbyq",    "KickPlayerq",
+                                                                 "UnFriendq",  "BlockFrienddq", "ExitFormLobbyq"};
+  timers.After(1, kTimers[action], [this, action] { Fire(action); });
+}
+
+void TableScript::Fire(Action action) {
   MoveOutOfSight(Self());
-  if (action == JoinLobby) {
-    GetScene().FindFirst<ConvertRequsetJoinLobby>()->AreyouWantRequsetJoin(namestring);
-  } else {
-    co_await Send(action);
-  }
+  if (action != JoinLobby) return StartRoutine(CarryOut(action));
+  GetScene().FindFirst<ConvertRequsetJoinLobby>()->AreyouWantRequsetJoin(namestring);
+  ExitNow();
+}
+
+Routine TableScript::CarryOut(Action action) {
+  co_await Send(action);
   ExitNow();
 }
 

@@ -21,7 +21,8 @@ class TableScript final : public Component {
   void FriendMoreOption(std::string name) { Offer(std::move(name), {UnFriend, BlockFriendd}); }
   void PersonFromChat(std::string name) { Offer(std::move(name), {AddFriend, JoinLobby}); }
 
-  void Choose(Action action) { StartRoutine(CarryOut(action)); }
+  /// An action's button: it goes out 1 s later, behind the cover.
+  void Choose(Action action);
   void ExitNow();
 
   Handle<Label> Name;
@@ -30,6 +31,8 @@ class TableScript final : public Component {
 
  private:
   void Offer(std::string name, std::initializer_list<Action> actions);
+  Routine AwaitIdThenArm(Action action);
+  void Fire(Action action);
   Routine CarryOut(Action action);
   WebCall Send(Action action) const;
 

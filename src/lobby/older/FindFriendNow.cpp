@@ -47,7 +47,7 @@ void FindFriendNow::GetFriendsState() {
   for (Object* row : FriendScrool->Children()) row->Destroy();
   ShowNotices(names.empty());
   Loading->SetActive(false);
-  Self().Get<Label>().text = FriendsHeading("FRIENDS", 0, 0);
+  Self().Get<Label>().text = FriendsHeading(0, 0);
 
   auto& content = FriendScrool->Get<AnchoredRect>();
   if (names.empty()) {
@@ -69,8 +69,7 @@ void FindFriendNow::ShowAnswer(const std::vector<FriendInfo>& answer) {
     row.Get<AnchoredRect>().position = {0, -45 - 85.0f * i};
     row.Get<ObjFriende>().SetFriendSetting(answer[i], std::ranges::count(rooms, answer[i].room, &RoomInfo::name) > 0);
   }
-  Self().Get<Label>().text =
-      FriendsHeading("FRIENDS", std::ranges::count_if(answer, &FriendInfo::online), answer.size());
+  Self().Get<Label>().text = FriendsHeading(std::ranges::count_if(answer, &FriendInfo::online), answer.size());
 }
 
 void FindFriendNow::AddFriend() {

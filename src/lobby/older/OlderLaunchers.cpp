@@ -25,8 +25,10 @@ void LobbyConnected::Start() {
   Net().autoJoinLobby = true;
 }
 
+// The sign waits for the lobby, one frame behind it, and stays away once a room has been joined from it.
 void LobbyConnected::Update() {
-  ShowSign(std::exchange(_clientStateCache, Net().State()) != NetworkState::JoinedLobby);
+  const NetworkState previous = std::exchange(_clientStateCache, Net().State());
+  ShowSign(previous != NetworkState::JoinedLobby && previous != NetworkState::InRoom);
 }
 
 void LobbyConnected::JoinLobby() { Net().Connect(kOlderGameVersion); }

@@ -21,10 +21,15 @@ class ConvertRequsetJoinLobby final : public Component {
   Handle<Object> UiPlayers;
 
  private:
-  Routine SendRequestJoin(std::string name);
+  Routine SendRequestJoin();
   Routine CheckMyRequestNoow();
+  void ReTryCheckMyRequest() { StartRoutine(CheckMyRequestNoow()); }
+  /// Lets the friends list poll again, and the player ask again.
+  void EndRequest();
 
   bool CanRequestJoin = true;
+  int NumberTry = 0;  ///< Checks armed after the first, for the pending request.
+  std::string nameWanttojoin;
 };
 
 }  // namespace zd

@@ -18,6 +18,24 @@ void ClickOnPlayerLobby::ClickonMe() {
   TableScript::Open(GetScene(), Table).WhatisTybeLobby(NamePLAYER, IsMaster, IsMe);
 }
 
+namespace {
+
+/// The in-match mark of a member's slot follows his WHERE while he is online: hidden in the lobby, shown in play,
+/// and left as it was while he is on his way. The master's second slot finds the two words anywhere in the text.
+void MarkInMatch(Object& mark, const PartyRecord& record, bool byContainment) {
+  const auto is = [&](std::string_view word) {
+    return byContainment ? record.where.find(word) != std::string::npos : record.where == word;
+  };
+  if (!record.online) return;
+  if (is(web::kInLobby)) {
+    mark.SetActive(false);
+  } else if (is(web::kPlaying)) {
+    mark.SetActive(true);
+  }
+}
+
+}  // namespace
+
 void LobbyPlayersInLobbyMaster::NamePlate::Show(std::string_view name, bool isOnline) const {
   panel->SetActive(true);
   text->text = DisplayText(name);
@@ -25,8 +43,14 @@ void LobbyPlayersInLobbyMaster::NamePlate::Show(std::string_view name, bool isOn
   offline->SetActive(!isOnline);
 }
 
+void LobbyPlayersInLobbyMaster::NamePlate::Clear() const {
+  panel->SetActive(false);
+  text->text.clear();
+  online->SetActive(false);
+  offline->SetActive(false);
+}
+
 void LobbyPlayersInLobbyMaster::Fill(Slot& slot, const PartyRecord& record) {
-  if (record.IsEmpty()) return Empty(slot);
   slot.character->Self().SetActive(true);
   slot.character->SetPlayerInLobbyWithThisSetting(record.name, record.outfit);
   slot.plate.Show(record.name, record.online);
@@ -34,15 +58,13 @@ void LobbyPlayersInLobbyMaster::Fill(Slot& slot, const PartyRecord& record) {
   slot.touch->NamePLAYER = record.name;
   slot.touch->IsMaster = IsMaster;
   slot.touch->IsMe = record.name == profile::AccountName(GetClient().prefs);
-  if (!record.online || record.where == web::kInLobby) slot.inMatch->SetActive(false);
-  if (record.online && record.where == web::kPlaying) slot.inMatch->SetActive(true);
+  if (!record.online) slot.inMatch->SetActive(false);
 }
 
 void LobbyPlayersInLobbyMaster::Empty(Slot& slot) {
   slot.character->Self().SetActive(false);
   slot.plate.panel->SetActive(false);
   slot.touch->Self().SetActive(false);
-  slot.inMatch->SetActive(false);
 }
 
 void LobbyPlayersInLobbyMaster::SetPlayersInMyLobbyMaster(std::size_t number, const PartyRecord& record) {
@@ -52,22 +74,33 @@ void LobbyPlayersInLobbyMaster::SetPlayersInMyLobbyMaster(std::size_t number, co
   slots[0].character->Self().SetActive(false);
   slots[0].touch->Self().SetActive(false);
   ConnectionButton->SetActive(false);
-  if (number >= 2 && number <= slots.size()) Fill(slots[number - 1], record);
+  if (number < 2 || number > slots.size()) return;
+  Slot& slot = slots[number - 1];
+  if (record.IsEmpty()) return Empty(slot);
+  Fill(slot, record);
+  MarkInMatch(*slot.inMatch, record, number == 2);
+}
+
+void LobbyPlayersInLobbyMaster::IamMasterLonly() {
+  IsMasterLonly = true;
+  Prefs& prefs = GetClient().prefs;
+  prefs.Delete(keys::SquadLobby);
+  lonePlate.Show(profile::AccountName(prefs), true);
+  slots[0].plate.Clear();
+  for (const Slot& slot : slots) slot.inMatch->SetActive(false);
+  ShowStartButtons(true, true);
+  ReadyButtin->SetActive(false);
+  ConnectionButton->SetActive(false);
 }
 
 void LobbyPlayersInLobbyMaster::IamMasterandthereplayers() {
-  if (IsMasterLonly) GetClient().log.Warning("IamMasterandthereplayers");
-  ShowAsMaster(false);
-}
-
-void LobbyPlayersInLobbyMaster::ShowAsMaster(bool alone) {
-  IsMasterLonly = alone;
+  GetClient().log.Warning("IamMasterandthereplayers");
+  IsMasterLonly = false;
   Prefs& prefs = GetClient().prefs;
-  alone ? prefs.Delete(keys::SquadLobby) : prefs.Set(keys::SquadLobby, 1);
-  (alone ? lonePlate : slots[0].plate).Show(profile::AccountName(prefs), true);
-  (alone ? slots[0].plate : lonePlate).panel->SetActive(false);
-  slots[0].inMatch->SetActive(false);
-  ShowStartButtons(true, alone);
+  prefs.Set(keys::SquadLobby, 1);
+  slots[0].plate.Show(profile::AccountName(prefs), true);
+  lonePlate.Clear();
+  ShowStartButtons(true, false);
   ReadyButtin->SetActive(false);
   ConnectionButton->SetActive(false);
 }
@@ -81,24 +114,46 @@ void LobbyPlayersInLobbyMaster::SetPlayersInLobbyFriend(std::size_t number, cons
   IsMaster = false;
   GetClient().prefs.Set(keys::SquadLobby, 1);
   Self().Get<LobbySystemManager>().HideRealPlayerLobbyyy();
-  lonePlate.panel->SetActive(false);
+  lonePlate.Clear();
   ShowStartButtons(false, false);
-  if (number >= 1 && number <= slots.size()) Fill(slots[number - 1], record);
-  if (number == 1) WatchMaster(record.online && !record.IsEmpty() ? record.where : std::string(web::kInLobby));
+  if (number < 1 || number > slots.size()) return;
+  Slot& slot = slots[number - 1];
+  if (number == 1) WatchMaster(record);
+  if (record.IsEmpty()) {
+    if (number > 1) Empty(slot);
+    return;
+  }
+  Fill(slot, record);
+  if (number > 1) MarkInMatch(*slot.inMatch, record, false);
 }
 
-void LobbyPlayersInLobbyMaster::WatchMaster(const std::string& where) {
-  const bool settled = where == web::kInLobby || where == web::kPlaying;
-  ReadyButtin->SetActive(settled);
-  ConnectionButton->SetActive(!settled);
-  if (where == web::kConnecting) slots[0].inMatch->SetActive(false);
-  if (settled || where == web::kConnecting) return;
+// READY and "Connecting.." stand in one place, so the master's record alone chooses between them: a later member's
+// record does not bring READY back over "Connecting..".
+void LobbyPlayersInLobbyMaster::WatchMaster(const PartyRecord& master) {
+  const std::string& where = master.where;
+  if (master.IsEmpty() || !master.online || where == web::kInLobby || where == web::kPlaying) {
+    ReadyButtin->SetActive(true);
+    ConnectionButton->SetActive(false);
+    if (master.IsEmpty() || !master.online) return;
+    slots[0].inMatch->SetActive(where == web::kPlaying);
+    return;
+  }
+  ReadyButtin->SetActive(false);
+  ConnectionButton->SetActive(true);
+  if (where == web::kConnecting) {
+    slots[0].inMatch->SetActive(false);
+    return;
+  }
+  // His WHERE is the name of his room: follow him.
   if (auto* overlay = GetScene().FindFirst<LoadingManager>()) overlay->LoadingStartGameForMatch();
   GetClient().prefs.Set(keys::IwantJoinCustumRoom, where);
-  timers.After(0.5f, "GoRoomWithMaster", [this, where] { GoRoomWithMaster(where); });
+  whereMasterPuplic_ = where;
+  timers.Cancel("GoRoomWithMaster");
+  timers.After(0.5f, "GoRoomWithMaster", [this] { GoRoomWithMaster(); });
 }
 
-void LobbyPlayersInLobbyMaster::GoRoomWithMaster(const std::string& room) {
+void LobbyPlayersInLobbyMaster::GoRoomWithMaster() {
+  const std::string& room = whereMasterPuplic_;
   if (!GetClient().Get<Network>().IsConnected()) return;
   if (room.find(Launcher::kBattleRoyale.title) != room.npos) {
     GetClient().LoadScene(Launcher::BattleRoyaleScene(GetClient()));
@@ -110,7 +165,7 @@ void LobbyPlayersInLobbyMaster::GoRoomWithMaster(const std::string& room) {
 std::vector<std::string> LobbyPlayersInLobbyMaster::ShownNames() const {
   std::vector<std::string> names;
   for (const Slot& slot : slots) {
-    if (slot.character->Self().IsActiveSelf()) names.push_back(slot.character->NamePlayerInLobby);
+    if (slot.character->Self().IsActive()) names.push_back(slot.character->NamePlayerInLobby);
   }
   return names;
 }

@@ -27,6 +27,8 @@ class LobbyPlayersInLobbyMaster final : public Component {
  public:
   struct NamePlate {
     void Show(std::string_view name, bool isOnline) const;
+    /// Hides the plate and its marks, and forgets the name.
+    void Clear() const;
 
     Handle<Object> panel, online, offline;
     Handle<Label> text;
@@ -41,11 +43,13 @@ class LobbyPlayersInLobbyMaster final : public Component {
   // One record each, in the master's view and in a member's. Slots are numbered from 1.
   void SetPlayersInMyLobbyMaster(std::size_t number, const PartyRecord& record);
   void SetPlayersInLobbyFriend(std::size_t number, const PartyRecord& record);
-  void IamMasterLonly() { ShowAsMaster(true); }
+  void IamMasterLonly();
   void IamMasterandthereplayers();
 
-  /// The players whose characters stand in the slots.
+  /// The players whose characters stand in the slots, while the slots are in view.
   std::vector<std::string> ShownNames() const;
+  /// The master's room that this member follows.
+  const std::string& WhereMasterPuplic() const { return whereMasterPuplic_; }
 
   bool IsMaster = true;       ///< The player may start a match.
   bool IsMasterLonly = true;  ///< He has no members.
@@ -57,10 +61,11 @@ class LobbyPlayersInLobbyMaster final : public Component {
  private:
   void Fill(Slot& slot, const PartyRecord& record);
   static void Empty(Slot& slot);
-  void ShowAsMaster(bool alone);
   void ShowStartButtons(bool start, bool modes);
-  void WatchMaster(const std::string& where);
-  void GoRoomWithMaster(const std::string& room);
+  void WatchMaster(const PartyRecord& master);
+  void GoRoomWithMaster();
+
+  std::string whereMasterPuplic_;
 };
 
 }  // namespace zd

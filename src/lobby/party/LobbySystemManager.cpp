@@ -5,7 +5,7 @@
 #include "common/WebRequest.h"
 #include "frontend/startup/SignUp.h"
 #include "lobby/LobbyPlayer.h"
-#include "lobby/Polling.h"
+#include "lobby/LobbyViews.h"
 #include "lobby/party/LobbyPlayersInLobbyMaster.h"
 #include "lobby/party/RequestPanal.h"
 #include "platform/audio/AudioSource.h"
@@ -14,26 +14,40 @@
 namespace zd {
 namespace {
 
-constexpr Vec3 kPlaceAlone{-12.997f, -19.5f, 8.67f}, kPlaceInParty{-12.45f, -19.5f, 9.15f};
+// The timers of the party poll. One of them is armed at a time.
+constexpr std::string_view kDispatch = "ManagerEveryThing", kMasterPoll = "CheckLobbyPlayersForMaster",
+                           kMemberPoll = "CheckLobbyFriend";
 
 }  // namespace
 
 void LobbySystemManager::GoooRunLobbySystem() {
-  PollAfter(1);
+  PollAfter(1, kDispatch);
   timers.Cancel("SendUpdate");
   timers.Every(5, 17, "SendUpdate", [this] {
     if (GetClient().prefs.Has(keys::PlayerName)) SendKeepAlive(GetClient());
   });
 }
 
-void LobbySystemManager::PollAfter(float seconds) {
-  PollAgain(timers, seconds, "ManagerEveryThing", [this] { ManagerEveryThing(); });
+void LobbySystemManager::PollAfter(float seconds, std::string_view timer) {
+  for (const std::string_view poll : {kDispatch, kMasterPoll, kMemberPoll}) timers.Cancel(poll);
+  void (LobbySystemManager::*poll)() = timer == kMasterPoll   ? &LobbySystemManager::CheckLobbyPlayersForMaster
+                                       : timer == kMemberPoll ? &LobbySystemManager::CheckLobbyFriend
+                                                              : &LobbySystemManager::ManagerEveryThing;
+  timers.After(seconds, timer, [this, poll] { (this->*poll)(); });
 }
 
 void LobbySystemManager::ManagerEveryThing() {
-  StartRoutine(role_ == Role::Unknown  ? CheckWhereAmI()
-               : role_ == Role::Master ? CheckPlayersInMyLobby()
-                                       : CheckPlayersInLobbyFriend());
+  if (role_ == Role::Unknown) return StartRoutine(CheckWhereAmI());
+  role_ == Role::Master ? CheckLobbyPlayersForMaster() : CheckLobbyFriend();
+}
+
+// Each asks again for the role, which an accepted request may have changed since the poll was armed.
+void LobbySystemManager::CheckLobbyPlayersForMaster() {
+  role_ == Role::Master ? StartRoutine(CheckPlayersInMyLobby()) : ManagerEveryThing();
+}
+
+void LobbySystemManager::CheckLobbyFriend() {
+  role_ == Role::Member ? StartRoutine(CheckPlayersInLobbyFriend()) : ManagerEveryThing();
 }
 
 std::string LobbySystemManager::ProposePartyName() const {
@@ -49,7 +63,7 @@ Routine LobbySystemManager::CheckWhereAmI() {
                              .With("another", party)
                              .Send();
   if (reply.Failed()) {
-    PollAfter(1.5f);
+    PollAfter(1.5f, kDispatch);
   } else if (reply.Says(web::kNoSign)) {
     client.log.Warning("I don't Have Signin in Database");
     co_await SendNewSignnn();
@@ -62,7 +76,7 @@ Routine LobbySystemManager::CheckWhereAmI() {
   } else {
     client.prefs.Set(keys::NameMaster, reply.Text());
     role_ = Role::Member;
-    PollAfter(0.5f);
+    PollAfter(0.5f, kDispatch);
   }
 }
 
@@ -73,7 +87,7 @@ Routine LobbySystemManager::CreateNewLobbyMasterr() {
                              .With("me", profile::AccountName(client.prefs))
                              .With("another", party)
                              .Send();
-  if (reply.Failed()) PollAfter(5);
+  if (reply.Failed()) PollAfter(5, kDispatch);
   if (!reply.Says(web::kSuccess)) co_return;
   client.prefs.Set(keys::MyLobbyName, party);
   BecomeMaster(EveryXGetLobbyPlayersForMaster);
@@ -81,28 +95,29 @@ Routine LobbySystemManager::CreateNewLobbyMasterr() {
 
 Routine LobbySystemManager::SendNewSignnn() {
   const Prefs& prefs = GetClient().prefs;
-  const char* gender = prefs.Get(keys::Gender) == 1 ? "Male" : "Female";
-  co_await SendNewPlayerRecord(GetClient(), prefs.Get(keys::PlayerName), gender, prefs.Get(keys::PlayerCharacter));
-  PollAfter(1.5f);
+  co_await SendNewPlayerRecord(GetClient(), prefs.Get(keys::PlayerName), GenderOf(prefs.Get(keys::Gender)).word,
+                               prefs.Get(keys::PlayerCharacter));
+  PollAfter(1.5f, kDispatch);
 }
 
 void LobbySystemManager::BecomeMaster(float pollDelay) {
   role_ = Role::Master;
-  PollAfter(pollDelay);
-  if (!std::exchange(isReqestRun, true)) timers.After(2, "GetLobbyRequest", [this] { StartRoutine(CheckRequest()); });
+  PollAfter(pollDelay, kDispatch);
+  if (!std::exchange(isReqestRun, true)) timers.After(2, "GetLobbyRequest", [this] { GetLobbyRequest(); });
 }
 
 Routine LobbySystemManager::CheckPlayersInMyLobby() {
   const WebReply reply = co_await WebRequest(GetClient(), web::kCheckMyLobbyForMaster)
                              .With("id", profile::AccountName(GetClient().prefs))
                              .Send();
-  PollAfter(reply.Failed() ? 2 : EveryXGetLobbyPlayersForMaster);
-  // He may have joined another party while this was under way.
-  if (reply.Failed() || role_ != Role::Master) co_return;
+  if (reply.Failed()) co_return PollAfter(2, kMasterPoll);
   if (reply.Says(web::kDoubltic)) {
     role_ = Role::Unknown;
-    co_return;
+    co_return PollAfter(EveryXGetLobbyPlayersForMaster, kDispatch);
   }
+  PollAfter(EveryXGetLobbyPlayersForMaster, kMasterPoll);
+  // He may have joined another party while this was under way.
+  if (role_ != Role::Master) co_return;
   auto& slots = Self().Get<LobbyPlayersInLobbyMaster>();
   const std::vector<PartyRecord> members = ReadParty(reply);
   for (std::size_t i = 0; i < members.size(); ++i) slots.SetPlayersInMyLobbyMaster(i + 2, members[i]);
@@ -119,31 +134,30 @@ Routine LobbySystemManager::CheckPlayersInLobbyFriend() {
                              .With("master", prefs.Get(keys::NameMaster))
                              .Send();
   if (reply.Failed()) {
-    PollAfter(3);
+    PollAfter(3, kMemberPoll);
   } else if (reply.Says(web::kError)) {
     GetClient().log.Warning("error");
     role_ = Role::Unknown;
-    PollAfter(2);
+    PollAfter(2, kDispatch);
   } else {
     const std::vector<PartyRecord> party = ReadParty(reply);
     for (std::size_t i = 0; i < party.size(); ++i)
       Self().Get<LobbyPlayersInLobbyMaster>().SetPlayersInLobbyFriend(i + 1, party[i]);
-    PollAfter(EveryXGetLobbyPlayersForMaster);
+    PollAfter(EveryXGetLobbyPlayersForMaster, kMemberPoll);
   }
 }
 
 Routine LobbySystemManager::CheckRequest() {
-  for (;;) {
-    const WebReply reply =
-        co_await WebRequest(GetClient(), web::kGetLobbyRequest).With("id", GetClient().prefs.Get(keys::Myid)).Send();
-    const std::string asker(reply.Says(web::kNo) ? "" : reply.AfterLead());
-    if (!asker.empty()) {
-      Click->Play();
-      GetClient().log.Warning("{}", asker);
-      GetScene().Instantiate(RequsetPanalOb, *WhereReqestPanalGo).Get<RequestPanal>().RequestSetting(asker);
-    }
-    co_await Seconds(asker.empty() ? EveryXGetRequest : EveryXGetRequestIfOneReqin);
+  const WebReply reply =
+      co_await WebRequest(GetClient(), web::kGetLobbyRequest).With("id", GetClient().prefs.Get(keys::Myid)).Send();
+  const std::string asker(reply.Says(web::kNo) ? "" : reply.AfterLead());
+  if (!asker.empty()) {
+    Click->Play();
+    GetClient().log.Warning("{}", asker);
+    GetScene().Instantiate(RequsetPanalOb, *WhereReqestPanalGo).Get<RequestPanal>().RequestSetting(asker);
   }
+  timers.After(asker.empty() ? EveryXGetRequest : EveryXGetRequestIfOneReqin, "GetLobbyRequest",
+               [this] { GetLobbyRequest(); });
 }
 
 void LobbySystemManager::ChangeCloth(int outfit) {
@@ -161,7 +175,7 @@ void LobbySystemManager::ChangeStatetoLobbyFriend(std::string master) {
 
 void LobbySystemManager::IEntered() {
   IsEntered = true;
-  ShowRealPlayerLobbyyy();
+  if (role_ != Role::Master) ShowRealPlayerLobbyyy();
   AllPlayersLobbyOb->SetActive(false);
   AllPlayersNames->SetActive(false);
   MakeRoomForMembers(false);
@@ -169,6 +183,8 @@ void LobbySystemManager::IEntered() {
 
 void LobbySystemManager::IExited() {
   IsEntered = false;
+  // Only a member's own figure stands in a slot. Before the role is known his figure stays, or an unreachable
+  // party service would leave the home screen without it.
   if (role_ == Role::Member) HideRealPlayerLobbyyy();
   AllPlayersLobbyOb->SetActive(true);
   AllPlayersNames->SetActive(true);
@@ -176,7 +192,7 @@ void LobbySystemManager::IExited() {
 }
 
 void LobbySystemManager::MakeRoomForMembers(bool anyMember) {
-  RealPlayerInLobby->Self().SetLocalPosition(anyMember ? kPlaceInParty : kPlaceAlone);
+  RealPlayerInLobby->Self().SetLocalPosition(anyMember ? lobbyViews::kFigureLeading : lobbyViews::kFigureAlone);
 }
 
 void LobbySystemManager::ShowRealPlayerLobbyyy() {

@@ -39,9 +39,12 @@ class LobbySystemManager final : public Component {
  private:
   enum class Role { Unknown, Master, Member };
 
-  /// Arms the one party poll, in place of any that is armed.
-  void PollAfter(float seconds);
+  /// Arms the one party poll, in place of any that is armed: the timer of that name calls the operation of that name.
+  void PollAfter(float seconds, std::string_view timer);
   void ManagerEveryThing();
+  void CheckLobbyPlayersForMaster();
+  void CheckLobbyFriend();
+  void GetLobbyRequest() { StartRoutine(CheckRequest()); }
   Routine CheckWhereAmI();
   Routine CreateNewLobbyMasterr();
   Routine SendNewSignnn();

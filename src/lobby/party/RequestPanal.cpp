@@ -16,6 +16,7 @@ void RequestPanal::RequestSetting(std::string name) {
 }
 
 void RequestPanal::AcceptReq() {
+  IsAccept = true;
   const Prefs& prefs = GetClient().prefs;
   StartRoutine(Answer(WebRequest(GetClient(), web::kAcceptLobbyRequest)
                           .With("from", namepla)
@@ -24,6 +25,8 @@ void RequestPanal::AcceptReq() {
 }
 
 void RequestPanal::RejetReq() {
+  MoveOutOfSight(Self());
+  if (IsAccept) return;
   StartRoutine(Answer(WebRequest(GetClient(), web::kDeleteLobbyRequest)
                           .With("id", namepla)
                           .With("me", GetClient().prefs.Get(keys::Myid))));

@@ -20,6 +20,7 @@ class RequestPanal final : public Component {
   Routine Answer(WebRequest request);
 
   std::string namepla;
+  bool IsAccept = false;  ///< After an accept, a reject only clears the panel away.
 };
 
 }  // namespace zd

@@ -7,7 +7,6 @@ namespace zd {
 namespace {
 
 constexpr float kSpeed = 55;
-constexpr float kGravity = 5;
 constexpr float kTurnSeconds = 2;
 
 }  // namespace
@@ -23,12 +22,10 @@ void ContParas::Start() {
 }
 
 void ContParas::FixedUpdate() {
-  sinking_ += kGravity * Clock::kFixedStep;
-  Self().Translate(Vec3(0, -sinking_, StartBooost ? kSpeed : 0) * Clock::kFixedStep);
+  if (StartBooost) Self().Translate(Vec3(0, 0, kSpeed * Clock::kFixedStep));
 }
 
 void ContParas::Update() {
-  if (!StartBooost) return;
   const float yaw =
       SmoothDamp(ToEuler(Self().LocalRotation()).y, moveLeftRight, yawVelocity_, kTurnSeconds, DeltaTime());
   Self().SetLocalRotation(Euler(0, yaw, 0));

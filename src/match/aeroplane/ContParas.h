@@ -4,7 +4,7 @@
 
 namespace zd {
 
-/// Someone who has jumped, for show: he falls, and after a moment speeds off on a curve.
+/// Someone who has jumped, for show: he hangs in the air, and after a moment speeds off on a curve.
 class ContParas final : public Component {
  public:
   void Start() override;
@@ -14,7 +14,6 @@ class ContParas final : public Component {
  private:
   bool StartBooost = false;
   float moveLeftRight = 0;  ///< The yaw that he turns to.
-  float sinking_ = 0;       ///< Units a second.
   float yawVelocity_ = 0;
 };
 

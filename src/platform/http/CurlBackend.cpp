@@ -73,6 +73,10 @@ class CurlBackend : public HttpBackend {
   static void Conclude(const Running& running, CURLcode result) {
     long status = 0;
     curl_easy_getinfo(running.handle, CURLINFO_RESPONSE_CODE, &status);
+    const char* type = nullptr;
+    if (curl_easy_getinfo(running.handle, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type) {
+      running.transfer->contentType = type;
+    }
     if (result == CURLE_OK || result == CURLE_HTTP_RETURNED_ERROR) {
       running.transfer->Finish(static_cast<int>(status));
     } else {

@@ -17,6 +17,8 @@ class Transfer {
 
   /// If not empty, this encoded form is posted.
   std::string form;
+  /// The reply's content type, as the server named it, or empty.
+  std::string contentType;
 
   const std::string& Address() const { return address_; }
   bool IsDone() const { return done_; }

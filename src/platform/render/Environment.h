@@ -25,6 +25,8 @@ class Environment final : public System {
 
   Sky sky;
   float ambientIntensity = 1;
+  /// The ambient light comes equally from every side, the mean of the sky's two.
+  bool flatAmbient = false;
   /// Fog begins at this share of the camera's far plane and is complete at the plane, so that nothing pops in.
   float fogStart = 0.45f;
 };

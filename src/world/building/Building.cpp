@@ -11,9 +11,8 @@ struct PropRule {
   const char* kind;     // Its name in `CreateObject`.
   float highestGround;  // Nothing is built above this height.
 };
-constexpr PropRule kRules[Building::kPropCount] = {{"PropUp", 80}, {"PropSquare", 100}, {"PropForward", 100}};
-
-constexpr float kSecondsBetweenProps = 1;
+constexpr PropRule kRules[Building::kPropCount] = {
+    {"PropUp", 80}, {"PropSquare", 100}, {"PropForward", 100}, {"PropDeath", 0}};
 
 }  // namespace
 
@@ -21,8 +20,9 @@ void Building::Listen() {
   const auto createObject = [this](float x, float y, float z, float yaw, const std::string& kind,
                                    const std::string& name) {
     const auto* rule = std::ranges::find(kRules, kind, &PropRule::kind);
-    if (rule != std::end(kRules))
-      avatar.GetScene().Instantiate(props[rule - kRules], {x, y, z}, Euler(0, yaw, 0)).SetName(name);
+    if (rule == std::end(kRules)) return;
+    const Prop prop = static_cast<Prop>(rule - kRules);
+    avatar.GetScene().Instantiate(props[prop], {x, y, z}, Euler(0, prop == kDeath ? 0 : yaw, 0)).SetName(name);
   };
   avatar.View().On(calls::CreateObject, avatar, createObject);
 }
@@ -36,6 +36,7 @@ void Building::BuildingPressed() {
 void Building::SetBuildingMode(bool on) {
   IsModeBuilding = on;
   PanalBuilding->SetActive(on);
+  CounterWood->Self().SetActive(on);
   avatar.hud.State1UI->SetActive(!on);
 }
 
@@ -51,9 +52,6 @@ void Building::Create(Prop prop) {
   CaniPropBuld.Spend();
 }
 
-void Building::SetWood(int wood) {
-  WoodCounter = wood;
-  CounterWood->text = std::to_string(wood);
-}
+void Building::ShowWood() { CounterWood->text = std::to_string(WoodCounter); }
 
 }  // namespace zd

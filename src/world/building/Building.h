@@ -15,8 +15,11 @@ class Label;
 /// The player's wood, and the ramps, floors and walls that it builds on every client.
 class Building : public AvatarPart {
  public:
-  enum Prop { kUp, kSquare, kForward, kPropCount };
+  /// No button builds the last, but a peer's call may.
+  enum Prop { kUp, kSquare, kForward, kDeath, kPropCount };
   static constexpr int kStartingWood = 10;
+  /// The wait after a prop before the next.
+  static constexpr float kSecondsBetweenProps = 1;
 
   using AvatarPart::AvatarPart;
 
@@ -29,18 +32,20 @@ class Building : public AvatarPart {
   void Create(Prop prop);
 
   int Wood() const { return WoodCounter; }
-  void SetWood(int wood);
+  void SetWood(int wood) { WoodCounter = wood; }
+  /// Puts the count on the build panel; the avatar's two-second timer does, while the panel is up.
+  void ShowWood();
 
   bool IsModeBuilding = false;
 
   std::array<Template, kPropCount> props;  ///< Every copy needs them.
   Handle<Object> PanalBuilding;            ///< Holds the prop buttons.
-  Handle<Label> CounterWood;
+  Handle<Label> CounterWood;               ///< On the build panel.
   Handle<AudioSource> PropCreateSound;
 
  private:
   int WoodCounter = kStartingWood;
-  Readiness CaniPropBuld{1};
+  Readiness CaniPropBuld{kSecondsBetweenProps};
 };
 
 }  // namespace zd

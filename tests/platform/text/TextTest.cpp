@@ -13,6 +13,7 @@ TEST(Utf8, KeepsGoodTextAndReplacesBadBytes) {
   EXPECT_EQ(DecodeUtf8("\xC0\xBC"), U"\uFFFD\uFFFD");
   EXPECT_EQ(DecodeUtf8("a\xE2\x9D"), U"a\uFFFD\uFFFD");
   EXPECT_EQ(ToLowerCase("HÉ ЖЁ×"), "hé жё×");
+  EXPECT_EQ(ToLowerCase("ŁÓDŹ ŠĐ ĞİÇ Ÿ Ά ÔỐ ҐӘ ԱԲ ＡＢ"), "łódź šđ ğİç ÿ ά ôố ґә աբ ａｂ");
 }
 
 TEST(Markup, ColoursNestAndBrokenTagsAreText) {

@@ -159,7 +159,7 @@ class FirstStart {
   }
 
   void RequireRefusal() {
-    rig_.Require(player_->Sees(Said("BUY COINS")) && profile::Coins(Stored()) == 100, "too few coins buy nothing");
+    rig_.Require(player_->Sees("BUY COINS") && profile::Coins(Stored()) == 100, "too few coins buy nothing");
     Tap("ClosePage");
   }
 

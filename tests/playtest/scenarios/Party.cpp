@@ -17,6 +17,7 @@ std::string Shown(std::string_view text) { return PlainText(DisplayText(text)); 
 
 void Say(Rig& rig, ScriptedPlayer& player, const char* message) {
   Press(rig, player, "OpenChat");
+  Press(rig, player, "InputMessege");
   player.Type(message);
   Press(rig, player, "SendMessege");
   rig.Run(2);

@@ -86,6 +86,8 @@ void View::SetAtmosphere() {
   const Sky& sky = environment.sky;
   uniforms.ambientAbove = ToVector(sky.ambientAbove) * environment.ambientIntensity;
   uniforms.ambientBelow = ToVector(sky.ambientBelow) * environment.ambientIntensity;
+  if (environment.flatAmbient)
+    uniforms.ambientAbove = uniforms.ambientBelow = (uniforms.ambientAbove + uniforms.ambientBelow) / 2.0f;
   uniforms.horizon = ToVector(camera.background.value_or(sky.horizon));
   uniforms.zenith = ToVector(camera.background.value_or(sky.zenith));
   if (camera.orthographic) return;

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include "common/Keys.h"
+#include "common/Scenes.h"
+#include "content/scenes/GameCatalog.h"
+#include "harness/Party.h"
+#include "lobby/party/ConvertRequsetJoinLobby.h"
+#include "lobby/party/LobbyPlayersInLobbyMaster.h"
+
+namespace zd {
+namespace {
+
+/// Ann leads a party of her own in the lobby, and Bo, beside her, has his id on the friends service.
+class PartyClient : public testing::Test {
+ protected:
+  PartyClient() {
+    rig.Await(
+        "both ids and Ann's role", [&] { return HasId(ann) && HasId(bo) && ann.CanPress("Solo"); }, 20);
+    rig.Web().tamper = [this](std::string_view target, web::Response& response) {
+      asked.push_back({rig.Now(), std::string(target)});
+      if (change) change(target, response);
+    };
+  }
+
+  static bool HasId(const ScriptedPlayer& player) { return player.client.prefs.Has(keys::Myid); }
+  /// Bo asks to join the party of the player of that name, as a friend row's join button does.
+  bool Ask(const char* leader) {
+    return bo.client.scene.FindFirst<ConvertRequsetJoinLobby>()->AreyouWantRequsetJoin(leader);
+  }
+  /// When the site answered that script, for queries that hold `containing`.
+  std::vector<double> Times(std::string_view script, std::string_view containing = "") const {
+    std::vector<double> times;
+    for (const auto& [at, target] : asked) {
+      if (target.starts_with(script) && target.find(containing) != target.npos) times.push_back(at);
+    }
+    return times;
+  }
+  static bool Asks(std::string_view target, std::string_view script, std::string_view containing) {
+    return target.starts_with(script) && target.find(containing) != target.npos;
+  }
+  static std::vector<double> Gaps(const std::vector<double>& times) {
+    std::vector<double> gaps;
+    for (std::size_t i = 1; i < times.size(); ++i) gaps.push_back(times[i] - times[i - 1]);
+    return gaps;
+  }
+  void ExpectGaps(std::string_view script, std::string_view containing, double seconds, std::size_t atLeast) {
+    const std::vector<double> gaps = Gaps(Times(script, containing));
+    ASSERT_GE(gaps.size(), atLeast) << script;
+    for (const double gap : gaps) EXPECT_NEAR(gap, seconds, 0.1) << script;
+  }
+
+  Rig rig{GameCatalog()};
+  ScriptedPlayer& ann = EnterLobby(rig, "Ann");
+  ScriptedPlayer& bo = EnterLobby(rig, "Bo");
+  std::vector<std::pair<double, std::string>> asked;
+  std::function<void(std::string_view target, web::Response&)> change;
+};
+
+TEST_F(PartyClient, TheLeaderHasSixSecondsToAcceptAndOnlyARequestLeftUnansweredIsDeleted) {
+  for (const bool accepts : {false, true}) {
+    SCOPED_TRACE(accepts ? "accepted" : "left alone");
+    const std::size_t deletes = Times(web::kDeleteLobbyRequest).size();
+    ASSERT_TRUE(Ask("Ann"));
+    rig.Await(
+        "the request on the leader's screen", [&] { return ann.CanPress("AcceptReq"); }, 10);
+    const double shown = rig.Now();
+    if (accepts) {
+      rig.Run(5.5);
+      Press(rig, ann, "AcceptReq");
+      AwaitText(rig, bo, "READY");
+      rig.Run(3);
+      EXPECT_EQ(Times(web::kDeleteLobbyRequest).size(), deletes);
+    } else {
+      rig.Await(
+          "the request to go", [&] { return !ann.CanPress("AcceptReq"); }, 10);
+      EXPECT_NEAR(rig.Now() - shown, 6, 0.1);
+      rig.Run(1);
+      EXPECT_EQ(Times(web::kDeleteLobbyRequest).size(), deletes + 1);
+      rig.Await(
+          "Bo to give up", [&] { return Ask("Nobody"); }, 20);
+      rig.Run(20);
+    }
+  }
+  AwaitPartySize(rig, ann, 2);
+  EXPECT_FALSE(ann.CanPress("Solo")) << "a leader with members can only start";
+  EXPECT_TRUE(ann.CanPress("Start"));
+  EXPECT_TRUE(bo.client.prefs.Has(keys::SquadLobby) && ann.client.prefs.Has(keys::SquadLobby));
+}
+
+TEST_F(PartyClient, AnAskerChecksSevenTimesTwoSecondsApartThenGivesUp) {
+  struct Case {
+    int acceptedAtCheck;  // 0: never.
+    bool joins;
+  };
+  int checks = 0, acceptedAt = 0;
+  change = [&](std::string_view target, web::Response& response) {
+    if (target.starts_with(web::kGetLobbyRequest)) response.text = "❂no❂";  // Ann never sees it.
+    if (target.starts_with(web::kCheckMyRequsetJoin) && ++checks == acceptedAt) response.text = "Ann";
+  };
+  for (const Case each : {Case{0, false}, Case{7, true}}) {
+    SCOPED_TRACE(each.acceptedAtCheck);
+    asked.clear();
+    checks = 0;
+    acceptedAt = each.acceptedAtCheck;
+    ASSERT_TRUE(Ask("Ann"));
+    rig.Run(20);
+    EXPECT_EQ(checks, 7);
+    ExpectGaps(web::kCheckMyRequsetJoin, "", 2, 6);
+    EXPECT_EQ(bo.client.prefs.Get(keys::NameMaster) == "Ann", each.joins);
+    EXPECT_TRUE(Ask("Nobody")) << "a new request may go out";
+    rig.Run(20);
+  }
+}
+
+TEST_F(PartyClient, AFullPartyEndsTheRequestWithoutACheck) {
+  change = [](std::string_view target, web::Response& response) {
+    if (target.starts_with(web::kRequestJoinLobby)) response.text = "❂full❂";
+  };
+  ASSERT_TRUE(Ask("Ann"));
+  EXPECT_FALSE(Ask("Ann")) << "one request at a time";
+  rig.Run(5);
+  EXPECT_TRUE(Times(web::kCheckMyRequsetJoin).empty());
+  EXPECT_TRUE(Ask("Ann"));
+}
+
+TEST_F(PartyClient, ThePollsKeepTheirPeriods) {
+  const std::string annsId = "id=" + ann.client.prefs.Get(keys::Myid);
+  rig.Run(30);
+  ExpectGaps(web::kCheckMyLobbyForMaster, "id=Ann", 5, 5);
+  ExpectGaps(web::kGetLobbyRequest, annsId, 4, 6);
+
+  // After showing a request the leader looks again 8 s later.
+  asked.clear();
+  ASSERT_TRUE(Ask("Ann"));
+  rig.Await(
+      "the request on the leader's screen", [&] { return ann.CanPress("AcceptReq"); }, 10);
+  const double shown = rig.Now();
+  rig.Run(10);
+  const std::vector<double> polls = Times(web::kGetLobbyRequest, annsId);
+  const auto next = std::ranges::find_if(polls, [&](double at) { return at > shown; });
+  ASSERT_NE(next, polls.end());
+  EXPECT_NEAR(*next - shown, 8, 0.2);
+}
+
+TEST_F(PartyClient, AMemberFollowsWhatHisMastersPlaceSays) {
+  ASSERT_TRUE(Ask("Ann"));
+  Admit(rig, ann, bo);
+  struct Case {
+    const char* where;
+    bool ready, connecting, inMatch, follows;
+    int scene;  // The member's, half a second after the reply that tells him.
+  };
+  const Case cases[] = {
+      {"CONNECTION", false, true, false, false, scenes::kLobby},
+      {"PLAYING", true, false, true, false, scenes::kLobby},
+      {"LOBBY", true, false, false, false, scenes::kLobby},
+      {"Ann 17 - Somewhere else", false, true, false, true, scenes::kLobby},
+      {"Ann 18 - Vorezod Ured", false, true, false, true, scenes::kHunters},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.where);
+    change = [&](std::string_view target, web::Response& response) {
+      if (!target.starts_with(web::kCheckLobbyFriend)) return;
+      response.text =
+          fmt::format("Ann✢3✢online✢{}❂Bo✢1✢online✢LOBBY❂NONE✢1✢offline✢LOBBY❂NONE✢1✢offline✢LOBBY❂", each.where);
+    };
+    const std::size_t polls = Times(web::kCheckLobbyFriend).size();
+    rig.Await(
+        "the member's next poll", [&] { return Times(web::kCheckLobbyFriend).size() > polls; }, 6);
+    rig.Run(0.3);
+    if (each.scene == scenes::kLobby) {
+      EXPECT_EQ(bo.Sees("READY"), each.ready);
+      EXPECT_EQ(bo.Sees("Connecting.."), each.connecting);
+      EXPECT_EQ(bo.Sees("In Match"), each.inMatch);
+    }
+    rig.Run(0.4);
+    EXPECT_EQ(bo.client.scene.Index(), each.scene);
+    EXPECT_EQ(bo.client.prefs.Get(keys::IwantJoinCustumRoom) == each.where, each.follows);
+  }
+}
+
+TEST_F(PartyClient, TheLeadersSecondSlotFindsTheWordsAnywhereInItsPlace) {
+  struct Case {
+    const char *second, *third;
+    bool secondMarked, thirdMarked;
+  };
+  const Case cases[] = {
+      {"PLAYING", "PLAYING", true, true},
+      {"Ann 1 - LOBBY", "Ann 1 - LOBBY", false, true},  // The third is left as the last reply had it.
+      {"MY PLAYING ROOM", "MY PLAYING ROOM", true, true},
+      {"LOBBY", "LOBBY", false, false},
+      {"MY PLAYING ROOM", "MY PLAYING ROOM", true, false},
+  };
+  const auto& slots = ann.client.scene.FindFirst<LobbyPlayersInLobbyMaster>()->slots;
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.second);
+    change = [&](std::string_view target, web::Response& response) {
+      if (!Asks(target, web::kCheckMyLobbyForMaster, "id=Ann")) return;
+      response.text = fmt::format("Bo✢1✢online✢{}❂Cy✢2✢online✢{}❂NONE✢1✢offline✢LOBBY❂", each.second, each.third);
+    };
+    const std::size_t polls = Times(web::kCheckMyLobbyForMaster, "id=Ann").size();
+    rig.Await(
+        "the leader's next poll", [&] { return Times(web::kCheckMyLobbyForMaster, "id=Ann").size() > polls; }, 6);
+    rig.Run(0.1);
+    EXPECT_EQ(slots[1].inMatch->IsActive(), each.secondMarked);
+    EXPECT_EQ(slots[2].inMatch->IsActive(), each.thirdMarked);
+    EXPECT_TRUE(ann.CanPress("TouchPlayer3"));
+  }
+  // Alone again: every mark goes.
+  change = {};
+  rig.Run(6);
+  for (const auto& slot : slots) EXPECT_FALSE(slot.inMatch->IsActiveSelf());
+  EXPECT_TRUE(ann.CanPress("Solo"));
+}
+
+}  // namespace
+}  // namespace zd
