@@ -60,14 +60,14 @@ class Vandal {
 
   template <class... Args>
   void Learn(const Call<Args...>& call) {
-    forgeries_.push_back({call.name, [this, call](NetworkView& view) {
-                            if (random_.Chance(0.05f)) return view.Send(Call<>{call.name}, To::Others);
-                            if (random_.Chance(0.05f))
-                              return view.Send(Call<Vec3, Args...>{call.name}, To::Others, kUp, Args{}...);
-                            // Braces fix the order in which the arguments are drawn.
-                            std::apply([&](const Args&... args) { view.Send(call, To::Others, args...); },
-                                       std::tuple{Make<Args>()...});
-                          }});
+    forgeries_.push_back(
+        {call.name, [this, call](NetworkView& view) {
+           if (random_.Chance(0.05f)) return view.Send(Call<>{call.name, From::AnyMember}, To::Others);
+           if (random_.Chance(0.05f))
+             return view.Send(Call<Vec3, Args...>{call.name, From::AnyMember}, To::Others, kUp, Args{}...);
+           // Braces fix the order in which the arguments are drawn.
+           std::apply([&](const Args&... args) { view.Send(call, To::Others, args...); }, std::tuple{Make<Args>()...});
+         }});
   }
 
   void LookAround() {
@@ -137,6 +137,7 @@ class Vandal {
 void Attack(const Playtest& test, Rig& rig, std::string_view moment) {
   test.Stage(rig, moment);
   rig.AllowErrors("Dropped call");
+  rig.AllowErrors("Refused call");
   rig.AllowErrors(fmt::format("arrived for Player{}", rig.Clients().size()));
   Client& attacker = *rig.Clients().back();
   Vandal vandal(rig, PlayerOf(attacker), test.rigOptions.seed);
