@@ -9,36 +9,35 @@ namespace zd::calls {
 /// The first argument is the id of the view that the call travels on.
 inline constexpr bool kAboutItsView = true;
 
-// How a character looks. Sent to all by its owner on its own view, about that view alone.
-inline constexpr Call<int, int> SwitchWeaponHand{"SwitchWeaponHand", From::ViewOwner, kAboutItsView};  // weapon number
-inline constexpr Call<int, int> ActiveWeaponBag{"ActiveWeaponBag", From::ViewOwner,
-                                                kAboutItsView};  // weapon number, onto the back
-inline constexpr Call<int, int> InActiveWeaponBag{"InActiveWeaponBag", From::ViewOwner,
-                                                  kAboutItsView};  // weapon number, off the back
-inline constexpr Call<int, int> ChangeWeaponStyle{"ChangeWeaponStyle", From::ViewOwner, kAboutItsView};  // skin, from 1
-inline constexpr Call<int, int> ActiveBags{"ActiveBags", From::ViewOwner, kAboutItsView};                // level 0 to 2
-inline constexpr Call<int, int> ActiveHelmets{"ActiveHelmets", From::ViewOwner, kAboutItsView};          // level 0 to 2
-inline constexpr Call<int, int> ActiveGlider{"ActiveGlider", From::ViewOwner, kAboutItsView};  // 1 open, 0 closed
-inline constexpr Call<int> HideWind{"HideWind", From::ViewOwner, kAboutItsView};               // the wing suit
+// How a character looks. Sent to all by its owner on its own view, about that view alone. After the view id:
+// a weapon number in the hands, onto the back or off it; a skin from 1; a bag's or a helmet's level, 0 to 2; the glider
+// 1 open or 0 closed; the spot light; an outfit and a ClothesMode; a squad number; a team number and a level.
+inline constexpr Call<int, int> SwitchWeaponHand{"SwitchWeaponHand", From::ViewOwner, kAboutItsView};
+inline constexpr Call<int, int> ActiveWeaponBag{"ActiveWeaponBag", From::ViewOwner, kAboutItsView};
+inline constexpr Call<int, int> InActiveWeaponBag{"InActiveWeaponBag", From::ViewOwner, kAboutItsView};
+inline constexpr Call<int, int> ChangeWeaponStyle{"ChangeWeaponStyle", From::ViewOwner, kAboutItsView};
+inline constexpr Call<int, int> ActiveBags{"ActiveBags", From::ViewOwner, kAboutItsView};
+inline constexpr Call<int, int> ActiveHelmets{"ActiveHelmets", From::ViewOwner, kAboutItsView};
+inline constexpr Call<int, int> ActiveGlider{"ActiveGlider", From::ViewOwner, kAboutItsView};
+inline constexpr Call<int> HideWind{"HideWind", From::ViewOwner, kAboutItsView};  // the wing suit
 inline constexpr Call<int> FireStart{"FireStart", From::ViewOwner, kAboutItsView};
 inline constexpr Call<int> FireEnd{"FireEnd", From::ViewOwner, kAboutItsView};
 inline constexpr Call<int> OneFire{"OneFire", From::ViewOwner, kAboutItsView};
 inline constexpr Call<int, bool> SpotLightSet{"SpotLightSet", From::ViewOwner, kAboutItsView};
-inline constexpr Call<int, int, int> ChangeClothees{"ChangeClothees", From::ViewOwner,
-                                                    kAboutItsView};                               // outfit, ClothesMode
-inline constexpr Call<int, int> MyTAG{"MyTAG", From::ViewOwner, kAboutItsView};                   // squad number
-inline constexpr Call<int, int, int> MyTAGHunter{"MyTAGHunter", From::ViewOwner, kAboutItsView};  // team number, level
+inline constexpr Call<int, int, int> ChangeClothees{"ChangeClothees", From::ViewOwner, kAboutItsView};
+inline constexpr Call<int, int> MyTAG{"MyTAG", From::ViewOwner, kAboutItsView};
+inline constexpr Call<int, int, int> MyTAGHunter{"MyTAGHunter", From::ViewOwner, kAboutItsView};
 
 // The fight. On the victim's view, from whoever hit him: the shooter decides.
 inline constexpr Call<float, float> TakeDamage{"TakeDamage", From::AnyMember};    // amount, direction in degrees
 inline constexpr Call<float, float> TakeDamagee{"TakeDamagee", From::AnyMember};  // the same from a bot
 inline constexpr Call<float> TakeDamageAI{"TakeDamageAI", From::AnyMember};       // amount; the victim is a bot
 inline constexpr Call<std::string> NameKiller{"NameKiller", From::AnyMember};
-// On the sender's own view:
+// On the sender's own view, or on the bot that does it:
 inline constexpr Call<std::string> HelpFriend{"HelpFriend", From::ViewOwner};  // who is being revived
 inline constexpr Call<std::string> StopHelpFriend{"StopHelpFriend", From::ViewOwner};
-inline constexpr Call<std::string, std::string> Destoryobject{"Destoryobject",
-                                                              From::ViewOwner};  // a pickup's name and tag
+// A pickup's name and tag
+inline constexpr Call<std::string, std::string> Destoryobject{"Destoryobject", From::ViewOwner};
 // x, y, z, yaw, pitch, seconds of fuse
 inline constexpr Call<float, float, float, float, float, float> GrendleStart{"GrendleStart", From::ViewOwner};
 // x, y, z, yaw, loot code, identity, box name or "none", and two values that nobody reads
@@ -47,14 +46,14 @@ inline constexpr Call<float, float, float, float, std::string, std::string, std:
 // On the effects relay, from any shooter; the zone's start from the master.
 inline constexpr Call<Vec3, std::string> SniperBulletFX{"SniperBulletFX", From::AnyMember};  // from where, which gun
 inline constexpr Call<Vec3, std::string> FireReciveTargetFX{"FireReciveTargetFX", From::AnyMember};  // impact, shooter
-inline constexpr Call<Vec3, std::string> BulFX{"BulFX",
-                                               From::AnyMember};  // likewise, on `BullitFX`; the game sends it nowhere
+// Likewise, on `BullitFX`; the game sends it nowhere.
+inline constexpr Call<Vec3, std::string> BulFX{"BulFX", From::AnyMember};
 inline constexpr Call<Vec3, std::string> FireRPG{"FireRPG", From::AnyMember};  // aim point, shooter
-inline constexpr Call<std::string, std::string, bool> OneKillOneOrKnock{"OneKillOneOrKnock",
-                                                                        From::AnyMember};  // killer, victim, dead
-inline constexpr Call<bool> StartNages{"StartNages", From::Master};                        // the zone has started
+// Killer, victim, dead
+inline constexpr Call<std::string, std::string, bool> OneKillOneOrKnock{"OneKillOneOrKnock", From::AnyMember};
+inline constexpr Call<bool> StartNages{"StartNages", From::Master};  // the zone has started
 
-// The world. On the sender's own view.
+// The world. On the sender's own view, or on the bot that does it.
 // x, y, z, yaw, kind, name
 inline constexpr Call<float, float, float, float, std::string, std::string> CreateObject{"CreateObject",
                                                                                          From::ViewOwner};
