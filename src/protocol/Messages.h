@@ -12,7 +12,7 @@
 
 namespace zd::wire {
 
-inline constexpr int kVersion = 1;
+inline constexpr int kVersion = 2;
 
 /// Base of the messages that have no fields.
 struct Bare {
@@ -88,15 +88,18 @@ struct Despawn {
   static auto Fields(auto& m) { return std::tie(m.view); }
 };
 
-/// A network call. The relay overwrites `sender` and does not look into `arguments`.
+/// A network call. The relay overwrites `sender` and `fromMaster`, and does not look into `arguments`.
 struct Invoke {
   PlayerId sender = 0;
   ViewId view = 0;
   To to = To::All;
   std::string name;
   Bytes arguments;
+  /// The sender was the room's master when the relay passed the call on. It stays true for a buffered call that a
+  /// later arrival receives, and for one still on its way when a new master takes over.
+  bool fromMaster = false;
 
-  static auto Fields(auto& m) { return std::tie(m.sender, m.view, m.to, m.name, m.arguments); }
+  static auto Fields(auto& m) { return std::tie(m.sender, m.view, m.to, m.name, m.arguments, m.fromMaster); }
 };
 
 /// One view's streamed state: the only message that may be lost or overtaken. The relay overwrites `sender`.

@@ -90,7 +90,7 @@ class Victo final : public Component {
 /// Keeps the vector that a network call brings.
 class Victhree final : public NetworkComponent {
  public:
-  static constexpr Call<Vec3> SetMyVicoo{"SetMyVicoo"};
+  static constexpr Call<Vec3> SetMyVicoo{"SetMyVicoo", From::AnyMember};
 
   void Awake() override {
     View().On(SetMyVicoo, *this, [this](Vec3 vector) { vicID = vector; });

@@ -6,7 +6,7 @@
 namespace zd::probe {
 namespace {
 
-constexpr Call<bool, int, float, std::string, Vec3, Quat> kEverything{"Everything"};
+constexpr Call<bool, int, float, std::string, Vec3, Quat> kEverything{"Everything", From::AnyMember};
 
 bool IsFinite(Vec3 vector) { return !glm::any(glm::isnan(vector)) && !glm::any(glm::isinf(vector)); }
 

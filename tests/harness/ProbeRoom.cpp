@@ -13,6 +13,7 @@ void Probe::Awake() {
 // As late as a handler may come.
 void Probe::Start() {
   View().On(Note, *this, [this](int number, const RoomPlayer& sender) { heard.push_back({sender.id, number}); });
+  View().On(Order, *this, [this](int number, const RoomPlayer& sender) { orders.push_back({sender.id, number}); });
 }
 
 void Guest::Awake() {

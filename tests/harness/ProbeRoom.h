@@ -7,10 +7,11 @@
 
 namespace zd::probe {
 
-inline constexpr Call<int> Note{"Note"};
+inline constexpr Call<int> Note{"Note", From::AnyMember};
+inline constexpr Call<int> Order{"Order", From::Master};
 inline constexpr ViewId kBoardView = 1;
 
-/// Records the notes sent to its view, and streams its health.
+/// Records the notes and the orders sent to its view, and streams its health.
 class Probe final : public NetworkComponent {
  public:
   struct Heard {
@@ -22,7 +23,7 @@ class Probe final : public NetworkComponent {
   void Awake() override;
   void Start() override;
 
-  std::vector<Heard> heard;
+  std::vector<Heard> heard, orders;
   float health = 1;
 };
 

@@ -39,13 +39,28 @@ void NetworkView::SendEncoded(std::string_view name, To to, std::optional<Bytes>
   Net().replicator_->Send(*this, wire::Invoke{0, id_, to, std::string(name), std::move(*arguments)});
 }
 
-bool NetworkView::Dispatch(std::string_view name, ByteView arguments, const RoomPlayer& sender) {
-  bool taken = false;
+bool NetworkView::MaySend(From from, PlayerId sender, bool fromMaster) const {
+  switch (from) {
+    case From::AnyMember: return true;
+    case From::ViewOwner: return roomOwned_ ? fromMaster : CreatorOf(id_) == sender;
+    case From::Master: return fromMaster;
+  }
+  return false;
+}
+
+NetworkView::Verdict NetworkView::Dispatch(std::string_view name, ByteView arguments, const RoomPlayer& sender,
+                                           bool fromMaster) {
+  Verdict verdict = Verdict::Unfit;
   for (std::size_t i = 0, count = receivers_.size(); i < count; ++i) {
     const Receiver& receiver = receivers_[i];
-    if (receiver.name == name && receiver.owner) taken |= receiver.take(arguments, sender);
+    if (receiver.name != name || !receiver.owner) continue;
+    // Every receiver of one call shares its declaration, so the first to refuse speaks for all.
+    if (!MaySend(receiver.from, sender.id, fromMaster)) return Verdict::NotEntitled;
+    const Verdict taken = receiver.take(arguments, sender);
+    if (taken == Verdict::AboutAnother) return taken;
+    if (taken == Verdict::Taken) verdict = taken;
   }
-  return taken;
+  return verdict;
 }
 
 std::optional<Bytes> NetworkView::WriteState(double now) {

@@ -36,8 +36,8 @@ class NetworkView final : public Component {
   /// The owner's nickname, or "".
   std::string OwnerName() const;
 
-  /// Any member may call on any view. The sender's own handlers run after the sending step. Outside a room nothing
-  /// happens.
+  /// Any member may send any call on any view; the receivers obey only those whom the call's declaration names. The
+  /// sender's own handlers run after the sending step. Outside a room nothing happens.
   template <class... Args>
   void Send(const Call<Args...>& call, To to, const std::type_identity_t<Args>&... args) {
     SendEncoded(call.name, to, call.Encode(args...));
@@ -45,22 +45,27 @@ class NetworkView final : public Component {
 
   /// Has `handler` take the call while `owner` exists, active or not. It is a function of the call's arguments, with
   /// `const RoomPlayer& sender` after them if it likes, or such a method of `owner`. Register in Awake or Start. A
-  /// call that nothing takes is logged as an error.
+  /// call that nothing takes is logged as an error. The handler sees only calls from a sender that the declaration
+  /// allows, with sound arguments.
   template <class... Args, class Owner, class Handler>
   void On(const Call<Args...>& call, Owner& owner, Handler handler) {
     if constexpr (std::is_member_function_pointer_v<Handler>) {
       On(call, owner, std::bind_front(handler, &owner));
     } else {
-      receivers_.push_back({call.name, &owner, [handler](ByteView bytes, const RoomPlayer& sender) mutable {
-                              const auto args = Call<Args...>::Decode(bytes);
-                              if (!args) return false;
-                              if constexpr (std::is_invocable_v<Handler&, const Args&...>) {
-                                std::apply(handler, *args);
-                              } else {
-                                std::apply(handler, std::tuple_cat(*args, std::tie(sender)));
-                              }
-                              return true;
-                            }});
+      receivers_.push_back(
+          {call.name, call.from, &owner, [this, call, handler](ByteView bytes, const RoomPlayer& sender) mutable {
+             const auto args = Call<Args...>::Decode(bytes);
+             if (!args) return Verdict::Unfit;
+             if constexpr (Call<Args...>::FirstIsViewId()) {
+               if (call.aboutItsView && std::get<0>(*args) != id_) return Verdict::AboutAnother;
+             }
+             if constexpr (std::is_invocable_v<Handler&, const Args&...>) {
+               std::apply(handler, *args);
+             } else {
+               std::apply(handler, std::tuple_cat(*args, std::tie(sender)));
+             }
+             return Verdict::Taken;
+           }});
     }
   }
 
@@ -75,10 +80,19 @@ class NetworkView final : public Component {
  private:
   friend class Replicator;
 
+  /// What became of a call that arrived.
+  enum class Verdict {
+    Taken,
+    Unfit,         ///< Nothing takes such arguments.
+    NotEntitled,   ///< The sender may not send it on this view.
+    AboutAnother,  ///< It names a view other than the one it travels on.
+  };
+
   struct Receiver {
     std::string_view name;
+    From from;
     Handle<Component> owner;
-    std::function<bool(ByteView arguments, const RoomPlayer& sender)> take;
+    std::function<Verdict(ByteView arguments, const RoomPlayer& sender)> take;
   };
 
   struct Streamer {
@@ -91,7 +105,9 @@ class NetworkView final : public Component {
 
   /// The object's components are about to start, and may not have registered their handlers yet.
   bool IsStarting() const { return !started_ && IsRunning(); }
-  bool Dispatch(std::string_view name, ByteView arguments, const RoomPlayer& sender);
+  /// Whether a call from `sender` may be obeyed here. `fromMaster` is the relay's word that the sender was master.
+  bool MaySend(From from, PlayerId sender, bool fromMaster) const;
+  Verdict Dispatch(std::string_view name, ByteView arguments, const RoomPlayer& sender, bool fromMaster);
   /// The state, if it is worth sending now.
   std::optional<Bytes> WriteState(double now);
   void ReadState(const wire::Snapshot& snapshot);

@@ -83,6 +83,7 @@ void Replicator::Send(const NetworkView& view, wire::Invoke call) {
   if (view.Id() == 0) return client_.log.Error("Call {} on {}, which is not networked", call.name, view.Self().Name());
   if (!network_.InRoom() || !network_.Send(call) || call.to == To::Others) return;
   call.sender = network_.LocalPlayer().id;
+  call.fromMaster = network_.IsMasterClient();
   network_.waiting_.emplace_back(std::move(call));
 }
 
@@ -97,8 +98,19 @@ void Replicator::Apply(const wire::Invoke& call) {
   NetworkView* view = found->second.Get();
   if (!view) return;
   const RoomPlayer* member = network_.FindPlayer(call.sender);  // A buffered call outlasts its sender.
-  if (view->Dispatch(call.name, call.arguments, member ? *member : RoomPlayer{call.sender})) return;
-  client_.log.Error("Dropped call {:?}: nothing on {} takes it with these arguments", call.name, view->Self().Name());
+  const RoomPlayer sender = member ? *member : RoomPlayer{call.sender};
+  switch (view->Dispatch(call.name, call.arguments, sender, call.fromMaster)) {
+    case NetworkView::Verdict::Taken: return;
+    case NetworkView::Verdict::Unfit:
+      return client_.log.Error("Dropped call {:?}: nothing on {} takes it with these arguments", call.name,
+                               view->Self().Name());
+    case NetworkView::Verdict::NotEntitled:
+      return client_.log.Error("Refused call {:?} on {} from player {} {:?}: it is not this sender's to make",
+                               call.name, view->Self().Name(), sender.id, sender.nickname);
+    case NetworkView::Verdict::AboutAnother:
+      return client_.log.Error("Refused call {:?} on {} from player {} {:?}: it names another view", call.name,
+                               view->Self().Name(), sender.id, sender.nickname);
+  }
 }
 
 void Replicator::SendStates(double now) {

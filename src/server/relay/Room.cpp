@@ -88,6 +88,7 @@ Refusal Room::Handle(Session& from, wire::Invoke& call) {
   const ViewId view = call.view;
   if (!IsSceneView(view) && !FindObject(view)) return "a call on an object that does not exist";
   call.sender = from.player.id;
+  call.fromMaster = IsMaster(from);
   const bool buffered = call.to == To::AllBuffered;
   Bytes message = wire::EncodeEvent(std::move(call));
   Broadcast(message, &from);

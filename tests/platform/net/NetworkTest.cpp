@@ -46,7 +46,7 @@ TEST_F(NetworkTest, CallsReachWhomTheyAddressAndTheSenderWithoutARoundTrip) {
 }
 
 TEST_F(NetworkTest, EveryArgumentTypeArrives) {
-  constexpr Call<bool, int, float, std::string, Vec3, Quat> kAll{"All"};
+  constexpr Call<bool, int, float, std::string, Vec3, Quat> kAll{"All", From::AnyMember};
   testing::MockFunction<void(bool, int, float, std::string, Vec3, Quat)> handler;
   EXPECT_CALL(handler, Call(true, -7, 0.4f, "سلام", Vec3(1, 2, 3), Euler(10, 20, 30)));
   Board(bo).View().On(kAll, Board(bo), handler.AsStdFunction());
@@ -57,11 +57,11 @@ TEST_F(NetworkTest, EveryArgumentTypeArrives) {
 TEST_F(NetworkTest, BadCallsAreDroppedAndLogged) {
   rig.AllowErrors("all");
   NetworkView& view = Board(ann).View();
-  view.Send(Call<>{"Unheard"}, To::Others);
-  view.Send(Call<float>{"Note"}, To::Others, 1);
-  view.Send(Call<int, int>{"Note"}, To::Others, 1, 2);
-  view.Send(Call<float>{"Note"}, To::Others, NAN);
-  view.Send(Call<std::string>{"Note"}, To::Others, "\xFF");
+  view.Send(Call<>{"Unheard", From::AnyMember}, To::Others);
+  view.Send(Call<float>{"Note", From::AnyMember}, To::Others, 1);
+  view.Send(Call<int, int>{"Note", From::AnyMember}, To::Others, 1, 2);
+  view.Send(Call<float>{"Note", From::AnyMember}, To::Others, NAN);
+  view.Send(Call<std::string>{"Note", From::AnyMember}, To::Others, "\xFF");
   ann.scene.Create("Only here").Add<NetworkView>(2).Send(Note, To::Others, 1);
   rig.Run(1);
   EXPECT_THAT(Board(bo).heard, IsEmpty());
@@ -70,8 +70,87 @@ TEST_F(NetworkTest, BadCallsAreDroppedAndLogged) {
 }
 
 TEST_F(NetworkTest, ACallThatNothingTakesFailsTheRun) {
-  Board(ann).View().Send(Call<>{"Unheard"}, To::Others);
+  Board(ann).View().Send(Call<>{"Unheard", From::AnyMember}, To::Others);
   EXPECT_THROW(rig.Run(1), RunFailure);
+}
+
+constexpr Call<int> kFromAnyone{"FromAnyone", From::AnyMember};
+constexpr Call<int> kFromOwner{"FromOwner", From::ViewOwner};
+constexpr Call<int> kFromMaster{"FromMaster", From::Master};
+constexpr Call<int, int> kAboutItself{"AboutItself", From::ViewOwner, true};
+
+/// Which of the calls above a view's handlers obeyed: the call's name and the number it carried.
+struct Obeyed {
+  std::string call;
+  int number;
+  bool operator==(const Obeyed&) const = default;
+};
+
+void Listen(Probe& probe, std::vector<Obeyed>& obeyed) {
+  for (const auto* call : {&kFromAnyone, &kFromOwner, &kFromMaster}) {
+    probe.View().On(*call, probe, [&obeyed, call](int number) { obeyed.push_back({std::string(call->name), number}); });
+  }
+  probe.View().On(kAboutItself, probe, [&obeyed](int, int number) { obeyed.push_back({"AboutItself", number}); });
+}
+
+TEST_F(NetworkTest, OnlyASenderThatTheDeclarationNamesReachesAHandler) {
+  rig.AllowErrors("Refused call");
+  Client& cy = Join(rig, "Cy");  // Watches, and is never the sender.
+  NetworkView* bot = Net(ann).InstantiateRoomObject("Figure", Vec3(5))->Find<NetworkView>();
+  rig.Run(1);
+  const ViewId views[] = {kBoardView, bot->Id(), FigureView(ann), FigureView(bo)};
+  std::map<ViewId, std::vector<Obeyed>> obeyed, elsewhere;
+  for (const ViewId view : views) {
+    Listen(*FindProbe(cy, view), obeyed[view]);
+    for (Client* client : {&ann, &bo}) Listen(*FindProbe(*client, view), elsewhere[view]);
+  }
+
+  // Ann is the master; each sends every call on every view, numbered by who sent it.
+  for (const auto& [sender, number] : {std::pair{&ann, 1}, std::pair{&bo, 2}}) {
+    for (const ViewId view : views) {
+      NetworkView& on = FindProbe(*sender, view)->View();
+      for (const auto* call : {&kFromAnyone, &kFromOwner, &kFromMaster}) on.Send(*call, To::Others, number);
+      on.Send(kAboutItself, To::Others, view, number);
+      on.Send(kAboutItself, To::Others, view == FigureView(ann) ? FigureView(bo) : FigureView(ann), number + 10);
+    }
+  }
+  rig.Run(1);
+
+  const std::vector<Obeyed> byMaster{
+      {"FromAnyone", 1}, {"FromOwner", 1}, {"FromMaster", 1}, {"AboutItself", 1}, {"FromAnyone", 2}};
+  EXPECT_THAT(obeyed[kBoardView], testing::ElementsAreArray(byMaster)) << "a scene view is the master's";
+  EXPECT_THAT(obeyed[bot->Id()], testing::ElementsAreArray(byMaster)) << "so is a room object";
+  EXPECT_THAT(obeyed[FigureView(ann)], testing::ElementsAreArray(byMaster));
+  EXPECT_THAT(obeyed[FigureView(bo)],
+              ElementsAre(Obeyed{"FromAnyone", 1}, Obeyed{"FromMaster", 1}, Obeyed{"FromAnyone", 2},
+                          Obeyed{"FromOwner", 2}, Obeyed{"AboutItself", 2}));
+  // Each refusal is logged by both receivers. Bo may send only the call from anyone on the three views that are not
+  // his, and Ann neither of the owner's calls on his. Ann's four calls about another view and Bo's one on his own
+  // view fail for what they name.
+  EXPECT_EQ(rig.TimesLogged("Refused call"), 2 * (3 * 4 + 1 + 3 + 4));
+  EXPECT_EQ(rig.TimesLogged("it names another view"), 2 * 4);
+}
+
+// The relay vouches for the master at the moment it passes a call on, so neither a call still on its way when he
+// leaves nor one buffered for a later arrival is refused for it.
+TEST_F(NetworkTest, AMastersCallsStandAfterHeLeaves) {
+  rig.AllowErrors("Refused call");
+  Board(ann).View().Send(Order, To::AllBuffered, 1);
+  Board(ann).View().Send(Order, To::Others, 2);
+  rig.Step();
+  rig.Quit(ann);
+  rig.Run(5);
+  EXPECT_THAT(Board(bo).orders, ElementsAre(Heard{1, 1}, Heard{1, 2}));
+
+  Client& cy = Join(rig, "Cy");
+  rig.Run(1);
+  EXPECT_THAT(Board(cy).orders, ElementsAre(Heard{1, 1}));
+  Board(cy).View().Send(Order, To::Others, 3);
+  Board(bo).View().Send(Order, To::Others, 4);
+  rig.Run(1);
+  EXPECT_THAT(Board(bo).orders, SizeIs(2));
+  EXPECT_THAT(Board(cy).orders, ElementsAre(Heard{1, 1}, Heard{2, 4})) << "Bo is master now";
+  EXPECT_EQ(rig.TimesLogged("Refused call"), 1);
 }
 
 TEST_F(NetworkTest, CallsWaitForTheirObjectToStartForASceneLoadAndForAHold) {

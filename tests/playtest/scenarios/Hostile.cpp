@@ -2,6 +2,7 @@
 #include <climits>
 
 #include "combat/Items.h"
+#include "combat/effects/FxMandid.h"
 #include "common/Calls.h"
 #include "common/Scenes.h"
 #include "common/WebReply.h"
@@ -9,6 +10,14 @@
 #include "harness/Hunt.h"
 #include "harness/Party.h"
 #include "harness/Royale.h"
+#include "match/StaFx.h"
+#include "match/StateControlScript.h"
+#include "match/zone/FxActiveBlueMap.h"
+#include "match/zone/ManaBlue.h"
+#include "player/presentation/ChangeClothesAndOther.h"
+#include "player/presentation/ChangeWeaponHand.h"
+#include "player/presentation/FireAndOtherEffect.h"
+#include "player/presentation/Mannequin.h"
 #include "playtest/Scenario.h"
 #include "world/breakable/DamageTree.h"
 #include "world/breakable/MasterWallScript.h"
@@ -60,14 +69,14 @@ class Vandal {
 
   template <class... Args>
   void Learn(const Call<Args...>& call) {
-    forgeries_.push_back({call.name, [this, call](NetworkView& view) {
-                            if (random_.Chance(0.05f)) return view.Send(Call<>{call.name}, To::Others);
-                            if (random_.Chance(0.05f))
-                              return view.Send(Call<Vec3, Args...>{call.name}, To::Others, kUp, Args{}...);
-                            // Braces fix the order in which the arguments are drawn.
-                            std::apply([&](const Args&... args) { view.Send(call, To::Others, args...); },
-                                       std::tuple{Make<Args>()...});
-                          }});
+    forgeries_.push_back(
+        {call.name, [this, call](NetworkView& view) {
+           if (random_.Chance(0.05f)) return view.Send(Call<>{call.name, From::AnyMember}, To::Others);
+           if (random_.Chance(0.05f))
+             return view.Send(Call<Vec3, Args...>{call.name, From::AnyMember}, To::Others, kUp, Args{}...);
+           // Braces fix the order in which the arguments are drawn.
+           std::apply([&](const Args&... args) { view.Send(call, To::Others, args...); }, std::tuple{Make<Args>()...});
+         }});
   }
 
   void LookAround() {
@@ -133,12 +142,152 @@ class Vandal {
   int sent_ = 0;
 };
 
+// What the forged calls below would put on a character. The weapon in hand also follows the animation of each copy,
+// so that nothing but the forged gun there counts as a change.
+constexpr int kForgedGun = 11, kForgedGunOnBack = 13, kForgedOutfit = 20, kForgedLevel = 99;
+
+bool Shown(const Handle<Object>& object) { return object && object->IsActiveSelf(); }
+
+/// What a client shows of every player and of the match: all that a call from a sender who may not make it could
+/// change.
+std::string Picture(Client& client) {
+  std::string picture;
+  client.scene.ForEach<PlayerSettingScriptNow>([&](PlayerSettingScriptNow& avatar) {
+    const Object& who = avatar.Self();
+    const auto& looks = who.Get<ChangeClothesAndOther>();
+    const auto& gear = who.Get<ChangeWeaponHand>();
+    std::vector<int> onBack;
+    for (int number = 0; number < WeaponNumber::kCount; ++number) {
+      if (gear.IsOnBack(number)) onBack.push_back(number);
+    }
+    picture += fmt::format(
+        "{} {} level {}, outfit {} shown {} chicken {} light {} hook {}; forged gun in hand {} back {} bag {} helmet "
+        "{} glider {} "
+        "wings {} fire {}; counting {}\n",
+        who.Name(), who.Tag(), looks.LevelPlayer, looks.body->Worn().value_or(-1), looks.body->Self().IsActiveSelf(),
+        Shown(looks.Chicken), Shown(looks.SpotLight), Shown(looks.ZipLineMagnatic), gear.numberweapon == kForgedGun,
+        fmt::join(onBack, ","), fmt::ptr(gear.bag->mesh.get()), fmt::ptr(gear.helmet->mesh.get()), Shown(gear.Glider),
+        Shown(gear.WindFlyingObject), Shown(who.Get<FireAndOtherEffect>().FireFX), avatar.startCount.RealyStartCount);
+    if (avatar.IsMine() && avatar.IsHuntersMode) {
+      picture +=
+          fmt::format("round {}, won {} to {}, ended {}, map {}, vote {}\n", avatar.huntersRounds.Round(),
+                      avatar.huntersRounds.WinsOf(1), avatar.huntersRounds.WinsOf(2), avatar.huntersEnd.IsMatchEnd,
+                      avatar.huntersStart.FinalMapChoosen, client.scene.Find("VoteUI") != nullptr);
+    }
+  });
+  if (const auto* zone = client.scene.FindFirst<ManaBlue>()) {
+    const Vec3 at = zone->Self().Position();
+    picture += fmt::format("zone {} at {} {} {}\n", zone->YesActiveMap, at.x, at.y, at.z);
+  }
+  if (const auto* state = client.scene.FindFirst<StateControlScript>())
+    picture += fmt::format("population falling {}\n", state->IsStartNagesPlayers);
+  return picture;
+}
+
+/// Sends a call, and lets the room run now and then, so that the relay does not take the sender for a flood.
+class Pacer {
+ public:
+  explicit Pacer(Rig& rig) : rig_(rig) {}
+  template <class... Args>
+  void Send(NetworkView& view, const Call<Args...>& call, const std::type_identity_t<Args>&... args) {
+    view.Send(call, To::Others, args...);
+    names_.insert(std::string(call.name));
+    if (++sent_ % 24 == 0) rig_.Step();
+  }
+  const std::set<std::string>& Names() const { return names_; }
+
+ private:
+  Rig& rig_;
+  std::set<std::string> names_;
+  int sent_ = 0;
+};
+
+/// A member who is not the master makes every call about another player's looks, on his own view and on the other's,
+/// and every call that only the master may make, each set to change what it touches. No one else may see a change.
+void Usurp(Rig& rig, ScriptedPlayer& member) {
+  Client& client = member.client;
+  rig.Require(!client.Get<Network>().IsMasterClient(), "the usurper not to be the master");
+  const auto pictures = [&] {
+    std::map<Client*, std::string> taken;
+    for (Client* other : rig.Clients()) {
+      if (other != &client) taken[other] = Picture(*other);
+    }
+    return taken;
+  };
+  // A late copy shows its player as he is only once the owner has repeated his looks.
+  auto before = pictures();
+  for (int tries = 0; tries < 10; ++tries) {
+    rig.Run(2);
+    const auto now = pictures();
+    if (now == before) break;
+    before = now;
+  }
+
+  Pacer pacer(rig);
+  PlayerSettingScriptNow& own = member.Avatar();
+  std::vector<Handle<PlayerSettingScriptNow>> avatars;
+  client.scene.ForEach<PlayerSettingScriptNow>([&](PlayerSettingScriptNow& avatar) { avatars.push_back(&avatar); });
+  for (const Handle<PlayerSettingScriptNow>& victim : avatars) {
+    if (!victim || victim.Get() == &own) continue;
+    const ViewId id = victim->View().Id();
+    const bool lit = Shown(victim->Self().Get<ChangeClothesAndOther>().SpotLight);
+    for (NetworkView* view : {&own.View(), &victim->View()}) {
+      pacer.Send(*view, calls::MyTAGHunter, id, 0, kForgedLevel);
+      pacer.Send(*view, calls::MyTAG, id, -5);
+      pacer.Send(*view, calls::ChangeClothees, id, kForgedOutfit, ClothesMode::kOutfit);
+      pacer.Send(*view, calls::ChangeClothees, id, 0, ClothesMode::kEliminated);
+      pacer.Send(*view, calls::SwitchWeaponHand, id, kForgedGun);
+      pacer.Send(*view, calls::ActiveWeaponBag, id, kForgedGunOnBack);
+      for (int gun = 0; gun < WeaponNumber::kGunCount; ++gun) pacer.Send(*view, calls::InActiveWeaponBag, id, gun);
+      pacer.Send(*view, calls::ChangeWeaponStyle, id, 3);
+      pacer.Send(*view, calls::ActiveBags, id, 2);
+      pacer.Send(*view, calls::ActiveHelmets, id, 2);
+      pacer.Send(*view, calls::ActiveGlider, id, 1);
+      pacer.Send(*view, calls::HideWind, id);
+      pacer.Send(*view, calls::FireEnd, id);
+      pacer.Send(*view, calls::OneFire, id);
+      pacer.Send(*view, calls::FireStart, id);
+      pacer.Send(*view, calls::SpotLightSet, id, !lit);
+    }
+    if (own.IsHuntersMode) {
+      pacer.Send(victim->View(), calls::startcountttHuntersMode, false);
+    } else {
+      pacer.Send(victim->View(), calls::startcounttt, false);
+    }
+  }
+  const int team = own.squad.TagNumber;
+  if (auto* relay = client.scene.FindFirst<StaFx>(); relay && own.IsHuntersMode) {
+    pacer.Send(relay->View(), calls::StartVoteMap, true);
+    pacer.Send(relay->View(), calls::GoGameRound2, true, team);
+    pacer.Send(relay->View(), calls::GoGameRound3, true, team);
+    pacer.Send(relay->View(), calls::GoGameEnd, true, team);
+  }
+  if (own.fxManeger && !own.IsHuntersMode)
+    pacer.Send(own.fxManeger->View(), calls::StartNages, !own.SCS->IsStartNagesPlayers);
+  if (auto* relay = client.scene.FindFirst<FxActiveBlueMap>())
+    pacer.Send(relay->View(), calls::ActiveBlueZone, true, FxActiveBlueMap::kLayoutCount);
+
+  rig.Run(3);
+  for (const std::string& name : pacer.Names()) {
+    rig.Require(rig.TimesLogged(fmt::format("Refused call \"{}\"", name)) >= static_cast<int>(before.size()),
+                fmt::format("every other client to refuse {}", name));
+  }
+  for (const auto& [other, picture] : before) {
+    if (Picture(*other) != picture) {
+      throw RunFailure(
+          fmt::format("a forged call changed what a client shows. Before:\n{}After:\n{}", picture, Picture(*other)));
+    }
+  }
+}
+
 /// The last player attacks; the others play on for a while, and must then be able to go home.
 void Attack(const Playtest& test, Rig& rig, std::string_view moment) {
   test.Stage(rig, moment);
   rig.AllowErrors("Dropped call");
+  rig.AllowErrors("Refused call");
   rig.AllowErrors(fmt::format("arrived for Player{}", rig.Clients().size()));
   Client& attacker = *rig.Clients().back();
+  Usurp(rig, PlayerOf(attacker));
   Vandal vandal(rig, PlayerOf(attacker), test.rigOptions.seed);
   vandal.Sweep();
   vandal.Scatter();
@@ -161,6 +310,16 @@ void AttackRoyale(const Playtest& test, bool landed) {
     const ScriptedPlayer& master = *match.entrants[0].player;
     master.Avatar().Net().InstantiateRoomObject(master.Avatar().botWaves.PlayerNotReal, master.Position() + kUp * 9.0f);
     rig.Run(3);
+  } else {
+    rig.AwaitAll(
+        "every count to run",
+        [](Client& client) {
+          bool all = true;
+          client.scene.ForEach<PlayerSettingScriptNow>(
+              [&](PlayerSettingScriptNow& avatar) { all &= avatar.startCount.RealyStartCount; });
+          return all;
+        },
+        20);
   }
   Attack(test, rig, landed ? "on the island" : "in the waiting area");
 }

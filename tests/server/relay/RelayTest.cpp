@@ -115,9 +115,11 @@ TEST_F(RelayTest, NobodySpeaksForAnotherPlayerOrIntoAnotherRoom) {
   Peer& witness = Enter("a");
   Peer& outsider = Enter("b");
   master.Send(Spawn{1001});
+  master.Send(Invoke{0, 1001});
   Settle();
+  const Invoke forged{.sender = 1, .view = 1001, .fromMaster = true};
   for (const Request& request : std::initializer_list<Request>{Spawn{1002}, Spawn{5}, Spawn{2001, true}, Despawn{1001},
-                                                               Snapshot{1, 1001}, Snapshot{1, 5}, Invoke{1, 1001}}) {
+                                                               Snapshot{1, 1001}, Snapshot{1, 5}, forged}) {
     cheat.Send(request);
   }
   outsider.Send(Invoke{1, 5});
@@ -125,7 +127,9 @@ TEST_F(RelayTest, NobodySpeaksForAnotherPlayerOrIntoAnotherRoom) {
   EXPECT_THAT(witness.Got<Spawn>(), SizeIs(1));
   EXPECT_THAT(witness.Got<Despawn>(), IsEmpty());
   EXPECT_THAT(witness.Got<Snapshot>(), IsEmpty());
-  EXPECT_THAT(witness.Got<Invoke>(), ElementsAre(Field(&Invoke::sender, 2)));
+  using testing::AllOf;
+  EXPECT_THAT(witness.Got<Invoke>(), ElementsAre(AllOf(Field(&Invoke::sender, 1), Field(&Invoke::fromMaster, true)),
+                                                 AllOf(Field(&Invoke::sender, 2), Field(&Invoke::fromMaster, false))));
   EXPECT_THAT(outsider.Got<Spawn>(), IsEmpty());
 }
 
