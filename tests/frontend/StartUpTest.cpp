@@ -149,6 +149,21 @@ TEST_F(StartUp, StayingAfterClosingTheSignUpLeadsBackToItNotHome) {
   EXPECT_EQ(client.prefs.Get(keys::PlayerName), "Bo");
 }
 
+TEST_F(StartUp, TheSignUpButtonRefusesAnEmptyNameAndTheFieldHoldsWhatTheServerTakes) {
+  client.prefs = {};
+  client.LoadScene(scenes::kLobby);
+  Press(rig, player, "SIGN UP");
+  AwaitText(rig, player, "NickName Can't Be Empty!");
+  EXPECT_EQ(rig.Web().TimesAsked(web::kCheckName), 0);
+
+  const std::string longest(web::kLongestName, 'n');
+  Press(rig, player, "Nickname");
+  player.Type(longest + "xyz");
+  Press(rig, player, "SIGN UP");
+  AwaitHome(rig, player);
+  EXPECT_EQ(client.prefs.Get(keys::PlayerName), longest);
+}
+
 TEST(ServerConfig, OnlyFourteenSoundFieldsAreARecord) {
   const std::string middle = "✢60✢2✢0.4✢1✢v✢app✢i✢b✢url✢0.2✢60✢9";
   const auto config = ServerConfig::Parse(" +23 " + middle + "✢8\n");
