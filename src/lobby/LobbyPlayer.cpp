@@ -125,7 +125,7 @@ bool LobbyPlayer::OwnsShownSkin() const { return GetClient().prefs.Get(keys::IsB
 
 void LobbyPlayer::ShowOffer(bool owned) {
   offersUse_ = owned;
-  ShowTranslated(*TextButtonBuy, owned ? "USE" : std::to_string(PriseChar.at(numClothechar)));
+  TextButtonBuy->text = owned ? "USE" : std::to_string(PriseChar.at(numClothechar));
   SetActive(ImagecoininTextButtonBuy, !owned);
 }
 

@@ -67,7 +67,7 @@ class LobbyPlayer final : public Component {
   void ShowOffer(bool owned);
   void Animate(int animation);
 
-  bool offersUse_ = true;  ///< The buy-or-use button reads "USE" (in the device's language) rather than a price.
+  bool offersUse_ = true;  ///< The buy-or-use button reads "USE" rather than a price.
 };
 
 }  // namespace zd

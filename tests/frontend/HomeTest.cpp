@@ -97,18 +97,19 @@ TEST(Home, LabelsFollowTheDevicesLanguage) {
   }
 }
 
-TEST(Home, TextsThatTheGameSetsFollowTheLanguageAndStillWork) {
+TEST(Home, TheShopsWordsStandAsWrittenInEveryLanguage) {
   Rig rig(GameCatalog());
   ScriptedPlayer& player =
       EnterLobby(rig, "Ann", [](Client& client) { client.Get<Device>().language = Language::German; });
   Press(rig, player, "Skins");
-  EXPECT_TRUE(player.Sees("SKIN") && player.Sees("TRAGEN"));
+  EXPECT_TRUE(player.Sees("USE"));
   Press(rig, player, "NextSkin");
   Press(rig, player, "PreviousSkin");
+  EXPECT_TRUE(player.Sees("USE"));
   Press(rig, player, "BuyOrUse");
-  EXPECT_TRUE(player.CanPress("Start")) << "the translated USE still puts the skin on";
+  EXPECT_TRUE(player.CanPress("Start"));
   Press(rig, player, "Weapons");
-  EXPECT_TRUE(player.Sees("Waffenstile") && player.Sees("WÄHLEN"));
+  EXPECT_TRUE(player.Sees("Waffenstile") && player.Sees("SELECT") && player.Sees("OWNED"));
 }
 
 TEST(Home, MusicPlaysAndTheHeapIsTrimmedOnceSettled) {

@@ -9,6 +9,7 @@
 #include "content/scenes/GameCatalog.h"
 #include "frontend/home/LobbyHomeSc.h"
 #include "frontend/startup/ServerConfig.h"
+#include "frontend/startup/SignUp.h"
 #include "frontend/startup/StartLoading.h"
 #include "harness/Home.h"
 #include "platform/device/Device.h"
