@@ -17,8 +17,7 @@ constexpr char kLogMark[] = "(hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh";
 
 void MoveMove::Start() {
   GetClient().Get<Device>().targetFrameRate = 60;
-  timers.Every(1, 0.5f, "ShowFPS",
-               [this] { Fps->text = fmt::format("{} fps", static_cast<int>(1 / std::max(deltaTime, 1e-6f))); });
+  timers.Every(1, 0.5f, "ShowFPS", [this] { Fps->text = fmt::format("{} fps", deltaTime.WholePerSecond()); });
 }
 
 void GetInfo::Start() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Client.h"
+#include "platform/scene/FrameRateMeter.h"
 #include "platform/ui/Label.h"
 
 /// Read-outs and camera rigs for looking at a running game.
@@ -10,12 +11,12 @@ namespace zd {
 class MoveMove final : public Component {
  public:
   void Start() override;
-  void Update() override { deltaTime += (GetClient().clock.unscaledDeltaTime - deltaTime) * 0.1f; }
+  void Update() override { deltaTime.Measure(GetClient().clock); }
 
   Handle<Label> Fps;
 
  private:
-  float deltaTime = 0;
+  FrameRateMeter deltaTime;
 };
 
 /// Logs how many players are online.

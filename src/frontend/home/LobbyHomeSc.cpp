@@ -5,7 +5,6 @@
 #include "common/Profile.h"
 #include "common/Scenes.h"
 #include "frontend/home/WeaponStyleManager.h"
-#include "frontend/screens/SmallScreens.h"
 #include "lobby/LobbyPlayer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/device/Device.h"
@@ -14,6 +13,7 @@
 #include "platform/scene/Client.h"
 #include "platform/text/Arabic.h"
 #include "platform/ui/Label.h"
+#include "player/ChoiceMark.h"
 #include "player/Settings.h"
 #include "world/Showing.h"
 
@@ -125,7 +125,7 @@ void LobbyHomeSc::GoAvg(const std::string& nickname) {
 }
 
 void LobbyHomeSc::GetFPS() {
-  FPS.push_back(meter_->PerSecond());
+  FPS.push_back(meter_->WholePerSecond());
   if (FPS.size() != kFrameRateSamples) return;
   Client& client = GetClient();
   const int level = QualityForFrameRate(std::reduce(FPS.begin(), FPS.end()) / kFrameRateSamples);

@@ -69,7 +69,4 @@ class TutMan final : public Component {
   void Select(std::size_t chosen);
 };
 
-/// Colours the label of one of several choices: yellow if it is the chosen one, otherwise white.
-void MarkChoice(Label& label, bool chosen);
-
 }  // namespace zd
