@@ -23,6 +23,8 @@ class MoveMove final : public Component {
 class GetInfo final : public Component {
  public:
   void Start() override;
+  /// The lobby's repair panel does this job; a scene may still bind the button here.
+  void FixBlackScreen() {}
 
  private:
   void Getto();
@@ -61,7 +63,10 @@ class CameraSpector final : public Component {
   int gowhere = 0;
 
  private:
-  void Apply(float lagSeconds);
+  void Apply();
+  void SetUpRotation(Vec3 center);
+  /// Applies with almost no lag in height.
+  void Cut();
 
   Handle<Object> PlayerSpec;
   bool isStartSpec = false;
