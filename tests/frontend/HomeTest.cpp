@@ -133,7 +133,8 @@ TEST(Home, TheKeysOpenAndCloseThePrompts) {
   press(InputKey::Escape);
   EXPECT_TRUE(player.CanPress("STAY"));
   press(InputKey::Escape);
-  EXPECT_TRUE(player.CanPress("Start")) << "the prompt has closed";
+  EXPECT_TRUE(player.CanPress("STAY")) << "the back key only opens the exit panel";
+  Press(rig, player, "STAY");
   Press(rig, player, "Extras");
   Press(rig, player, "Repair");
   press(InputKey::Return);
