@@ -88,5 +88,18 @@ TEST_F(Adverts, TenFailedLoadsEndTheTrying) {
   AwaitLobby();
 }
 
+TEST_F(Adverts, EachVideoHasItsOwnBudgetOfReloads) {
+  Ads& service = client.Get<Ads>();
+  client.prefs.Set(keys::ADvideoEsm, "");
+  client.scene.FindFirst<VideoAdsScript>()->StartGetVideosAda();
+  rig.Run(2);
+  EXPECT_EQ(service.loadsRequested, 1 + 8);
+
+  service.loadsRequested = 0;
+  adverts.StartGetAdBiniiii();
+  rig.Run(2);
+  EXPECT_EQ(service.loadsRequested, 1 + 1 + 11) << "the interstitial, then the companion's video";
+}
+
 }  // namespace
 }  // namespace zd

@@ -156,6 +156,10 @@ TEST_F(StartUp, TheSignUpButtonRefusesAnEmptyNameAndTheFieldHoldsWhatTheServerTa
   Press(rig, player, "SIGN UP");
   AwaitText(rig, player, "NickName Can't Be Empty!");
   EXPECT_EQ(rig.Web().TimesAsked(web::kCheckName), 0);
+  rig.Run(3.3);
+  EXPECT_TRUE(player.Sees("NickName Can't Be Empty!"));
+  rig.Run(0.2);
+  EXPECT_FALSE(player.Sees("NickName Can't Be Empty!"));
 
   const std::string longest(web::kLongestName, 'n');
   Press(rig, player, "Nickname");
@@ -182,11 +186,27 @@ TEST(ServerConfig, OnlyFourteenSoundFieldsAreARecord) {
 }
 
 TEST(SignUp, LocalChecksOfANickname) {
-  const std::pair<const char*, std::string_view> cases[] = {
-      {"ADMIN", "Try"},     {"admin1", ""},     {"xFuck[", "Try"}, {"FUCK", ""},   {"", "Nic"},
-      {"         ", "Nic"}, {"          ", ""}, {"من؟", "Not"},    {"a.b", "Not"}, {"سلام", ""}};
-  for (const auto& [nickname, message] : cases) {
-    EXPECT_EQ(RefuseNickname(nickname).value_or(NicknameRefusal{}).message.substr(0, 3), message) << nickname;
+  struct Case {
+    const char* nickname;
+    std::string_view message;
+    bool clears;
+    float seconds;
+  };
+  const Case cases[] = {{"ADMIN", "Try", true, 3.5f},
+                        {"admin1", ""},
+                        {"xFuck[", "Try", true, 3.5f},
+                        {"FUCK", ""},
+                        {"", "Nic", true, 3.5f},
+                        {"         ", "Nic", true, 3.5f},
+                        {"          ", ""},
+                        {"من؟", "Not", false, 3},
+                        {"a.b", "Not", false, 3},
+                        {"سلام", ""}};
+  for (const Case& c : cases) {
+    const NicknameRefusal refusal = RefuseNickname(c.nickname).value_or(NicknameRefusal{});
+    EXPECT_EQ(refusal.message.substr(0, 3), c.message) << c.nickname;
+    EXPECT_EQ(refusal.clearsField, c.clears) << c.nickname;
+    EXPECT_EQ(refusal.seconds, c.seconds) << c.nickname;
   }
 }
 
