@@ -287,10 +287,9 @@ TEST(Home, TheDevelopersCounterOpensAtTheEleventhTap) {
   Rig rig(GameCatalog());
   ScriptedPlayer& player = EnterLobby(rig, "Ann");
   const Object& counters = *player.client.scene.Named("Counters").front();
-  for (int tap = 1; tap <= 10; ++tap) player.Tap("ShowState");
-  rig.Step();
+  for (int tap = 1; tap <= 10; ++tap) Press(rig, player, "ShowState");
   EXPECT_FALSE(counters.IsActive());
-  player.Tap("ShowState");
+  Press(rig, player, "ShowState");
   rig.Run(1.5);
   EXPECT_TRUE(counters.IsActive());
   EXPECT_EQ(player.client.prefs.Get(keys::MaxBest), 1);
