@@ -124,7 +124,7 @@ void Launcher::StartMatching(Mode mode) {
     return timers.After(1, hunters ? "GoHuntersMode" : "GoBattleRoyale", [&client, scene] { client.LoadScene(scene); });
   }
   const int digit = client.random.Int(1, 9);
-  client.prefs.Set(keys::IwantCreateCustumRoom, fmt::format("{}{}{} - {}", profile::AccountName(client.prefs), digit,
+  client.prefs.Set(keys::IwantCreateCustumRoom, fmt::format("{}{}{} - {}", client.prefs.Get(keys::PlayerName), digit,
                                                             client.random.Int(1, 99), mode.title));
   if (LM) LM->LoadingStartGameForMatch();
   StartRoutine(LeadPartyTo(scene));

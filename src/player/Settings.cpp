@@ -5,6 +5,7 @@
 #include "platform/render/Terrain.h"
 #include "platform/ui/Label.h"
 #include "player/AnPlayer.h"
+#include "player/ChoiceMark.h"
 #include "player/PlayerSettingScriptNow.h"
 
 namespace zd {
@@ -16,8 +17,7 @@ constexpr Vec2 kHuntersLook[] = {{11, 12}, {14, 17}, {20, 22}};
 constexpr int kQualityLevels[] = {Quality::kLow, Quality::kMedium, Quality::kHigh};
 
 void Highlight(const std::array<Handle<Label>, Settings::kLevelCount>& labels, int chosen) {
-  for (int level = 0; level < Settings::kLevelCount; ++level)
-    labels[level]->color = level == chosen ? Rgb(0xffff00) : kWhite;
+  for (int level = 0; level < Settings::kLevelCount; ++level) MarkChoice(*labels[level], level == chosen);
 }
 
 std::optional<Settings::Level> StoredLevel(const Prefs& prefs, const Key<std::string>& key) {
@@ -51,12 +51,13 @@ void Settings::CheckSenQuality() {
 }
 
 void Settings::StepFrameRateProbe() {
-  if (StartTestFPS) deltaTimeForFPS += (avatar.GetClient().clock.unscaledDeltaTime - deltaTimeForFPS) * 0.1f;
+  if (StartTestFPS) deltaTimeForFPS.Measure(avatar.GetClient().clock);
 }
 
 void Settings::ShowHowFpsAndSet() {
-  if (deltaTimeForFPS <= 0) return;
-  if (const auto level = SensitivityFor(1 / deltaTimeForFPS)) SetSensitivity(*level);
+  const float framesPerSecond = deltaTimeForFPS.PerSecond();
+  if (framesPerSecond <= 0) return;
+  if (const auto level = SensitivityFor(framesPerSecond)) SetSensitivity(*level);
 }
 
 std::optional<Settings::Level> Settings::SensitivityFor(float framesPerSecond) {

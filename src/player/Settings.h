@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "platform/scene/FrameRateMeter.h"
 #include "platform/scene/Handle.h"
 #include "player/AvatarPart.h"
 
@@ -41,7 +42,7 @@ class Settings : public AvatarPart {
   void ShowHowFpsAndSet();
 
   bool StartTestFPS = false;
-  float deltaTimeForFPS = 0;
+  FrameRateMeter deltaTimeForFPS;
 };
 
 }  // namespace zd

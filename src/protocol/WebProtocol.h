@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,6 +10,9 @@
 namespace zd::web {
 
 inline constexpr std::uint16_t kDefaultPort = 47880;
+
+/// The most characters that a player's name may have.
+inline constexpr std::size_t kLongestName = 32;
 
 /// Ends a record. No value can hold it or the field mark, since nothing is ever escaped.
 inline constexpr std::string_view kRecordMark = "❂";

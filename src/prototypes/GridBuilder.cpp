@@ -55,7 +55,7 @@ void StructurePlacer::Start() {
 void StructurePlacer::FixedUpdate() {
   if (!BuildTool || !Preview().IsActive()) return;
   SumD = Support().SumDetect();
-  m_Checkposition(grid->GetNearestPointOnGrid(BuildPointRef->Position()));
+  m_Checkposition(GetNearestPoint(BuildPointRef->Position()));
   RotatePrebaf();
   ViabilityMaterial();
 }
@@ -101,7 +101,8 @@ void StructurePlacer::Update() {
   if (BuildTool && input.WasPressed(KeySel->StairsKey)) ChangeBuildPrefab(kStairs);
   if (BuildTool && input.WasPressed(KeySel->WallKey)) ChangeBuildPrefab(kWall);
   if (BuildTool && input.WasPressed(KeySel->FloorKey)) ChangeBuildPrefab(kFloor);
-  if (input.IsHeld(InputKey::B) && SumD && InPlace) {
+  // The flags keep their last values while the tool is off, when nothing would stop a pile of copies.
+  if (BuildTool && input.IsHeld(InputKey::B) && SumD && InPlace) {
     const Piece& piece = pieces[IntBuild];
     GetScene().Instantiate(piece.toPlace[IntBuildMaterial], Preview().Position(), piece.rotationReference->Rotation());
     AudioS->PlayOneShot(placeSound);

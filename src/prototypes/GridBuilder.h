@@ -62,6 +62,7 @@ class StructurePlacer final : public Component {
 
   /// The quarter turn for a yaw; above 315 degrees the previous one stays.
   static int QuarterTurn(float yaw, int previous);
+  Vec3 GetNearestPoint(Vec3 point) const { return grid->GetNearestPointOnGrid(point); }
 
   void ChangeBuildPrefab(Kind kind);
   void ChangeBuildMaterial();

@@ -49,7 +49,11 @@ void KeySelector::Update() {
   }
 }
 
-void uicontroller::LockCursor() { GetClient().Get<Input>().cursorLocked = true; }
+void uicontroller::LockCursor() {
+  Input& input = GetClient().Get<Input>();
+  input.cursorLocked = true;
+  input.cursorConfined = false;
+}
 
 void uicontroller::SetTimeScale(int value) { GetClient().clock.timeScale = value; }
 
@@ -59,6 +63,7 @@ void uicontroller::Update() {
   (change ? ExitMenuButtton : MenuButtton)->Click();
   change = !change;
   input.cursorLocked = !change;
+  input.cursorConfined = change;
 }
 
 }  // namespace zd

@@ -13,6 +13,8 @@ class KeySelector final : public Component {
  public:
   /// Awaits a key for the stairs (0), the floor (1) or the wall (2), with time stopped.
   void SetBuildInt(int which);
+  /// The menu's sensitivity sliders are for show: the builder has no mouse look of its own.
+  void Sensitivemouse() {}
 
   void Awake() override;
   void Update() override;
@@ -34,11 +36,13 @@ class KeyMIrror final : public Component {
   Handle<Label> TextOri, TextDest;
 };
 
-/// Opens and closes the menu with P or Escape, and frees the cursor meanwhile.
+/// Opens and closes the menu with P or Escape, and meanwhile frees the cursor within the window.
 class uicontroller final : public Component {
  public:
   void LockCursor();
   void SetTimeScale(int value);
+  /// The menu has no blurred backdrop; a scene may still bind its slider here.
+  void SetBlur(int) {}
 
   void Start() override { LockCursor(); }
   void Update() override;

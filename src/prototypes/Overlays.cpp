@@ -17,8 +17,7 @@ constexpr char kLogMark[] = "(hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh";
 
 void MoveMove::Start() {
   GetClient().Get<Device>().targetFrameRate = 60;
-  timers.Every(1, 0.5f, "ShowFPS",
-               [this] { Fps->text = fmt::format("{} fps", static_cast<int>(1 / std::max(deltaTime, 1e-6f))); });
+  timers.Every(1, 0.5f, "ShowFPS", [this] { Fps->text = fmt::format("{} fps", deltaTime.WholePerSecond()); });
 }
 
 void GetInfo::Start() {
@@ -68,18 +67,29 @@ void CameraSpector::WhatplayerSpec(bool watch) {
 
 void CameraSpector::Update() {
   if (!isStartSpec || !PlayerSpec) return;
-  constexpr float kCut = 0.001f;
-  Apply(heightSmoothLag);
-  Apply(kCut);
+  Apply();
+  Cut();
 }
 
-void CameraSpector::Apply(float lagSeconds) {
+void CameraSpector::Apply() {
   Object& camera = *CameraPlayerspec;
   const Vec3 center = PlayerSpec->Position() + centerOffset;
   Vec3 position = center - Euler(0, ToEuler(Self().Rotation()).y, 0) * kForward * distance;
-  position.y = SmoothDamp(camera.Position().y, center.y + height, heightVelocity, lagSeconds, DeltaTime());
-  camera.SetPosition(position).SetRotation(LookRotation(Flat(center - position)) *
-                                           LookRotation({0, -height, distance}));
+  position.y = SmoothDamp(camera.Position().y, center.y + height, heightVelocity, heightSmoothLag, DeltaTime());
+  camera.SetPosition(position);
+  SetUpRotation(center);
+}
+
+void CameraSpector::SetUpRotation(Vec3 center) {
+  Object& camera = *CameraPlayerspec;
+  camera.SetRotation(LookRotation(Flat(center - camera.Position())) * LookRotation({0, -height, distance}));
+}
+
+void CameraSpector::Cut() {
+  constexpr float kCut = 0.001f;
+  const float lag = std::exchange(heightSmoothLag, kCut);
+  Apply();
+  heightSmoothLag = lag;
 }
 
 void CameroColoo::LateUpdate() {

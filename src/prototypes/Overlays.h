@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Client.h"
+#include "platform/scene/FrameRateMeter.h"
 #include "platform/ui/Label.h"
 
 /// Read-outs and camera rigs for looking at a running game.
@@ -10,18 +11,20 @@ namespace zd {
 class MoveMove final : public Component {
  public:
   void Start() override;
-  void Update() override { deltaTime += (GetClient().clock.unscaledDeltaTime - deltaTime) * 0.1f; }
+  void Update() override { deltaTime.Measure(GetClient().clock); }
 
   Handle<Label> Fps;
 
  private:
-  float deltaTime = 0;
+  FrameRateMeter deltaTime;
 };
 
 /// Logs how many players are online.
 class GetInfo final : public Component {
  public:
   void Start() override;
+  /// The lobby's repair panel does this job; a scene may still bind the button here.
+  void FixBlackScreen() {}
 
  private:
   void Getto();
@@ -60,7 +63,10 @@ class CameraSpector final : public Component {
   int gowhere = 0;
 
  private:
-  void Apply(float lagSeconds);
+  void Apply();
+  void SetUpRotation(Vec3 center);
+  /// Applies with almost no lag in height.
+  void Cut();
 
   Handle<Object> PlayerSpec;
   bool isStartSpec = false;

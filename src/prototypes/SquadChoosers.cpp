@@ -6,29 +6,56 @@
 namespace zd {
 namespace {
 
-/// Of equally small squads, the first.
-std::string ChooseSquad(const Scene& scene) {
-  std::string smallest = tags::Squad(1);
-  for (int squad = 2; squad <= tags::kSquadCount; ++squad) {
-    if (scene.FindAllWithTag(tags::Squad(squad)).size() < scene.FindAllWithTag(smallest).size())
-      smallest = tags::Squad(squad);
-  }
-  return smallest;
+/// The squad, and its members. Of equally small squads, the first.
+std::pair<std::string, int> Smallest(const std::array<int, tags::kSquadCount>& members) {
+  const auto smallest = std::ranges::min_element(members);
+  return {tags::Squad(static_cast<int>(smallest - members.begin()) + 1), *smallest};
+}
+
+std::array<int, tags::kSquadCount> CountSquads(const Scene& scene) {
+  std::array<int, tags::kSquadCount> members{};
+  for (int squad = 0; squad < tags::kSquadCount; ++squad)
+    members[squad] = std::ssize(scene.FindAllWithTag(tags::Squad(squad + 1)));
+  return members;
+}
+
+void Choose(const Scene& scene, auto& chooser) {
+  std::apply([&](auto... n) { chooser.ChooseSquad(n...); }, CountSquads(scene));
 }
 
 }  // namespace
 
-void TeamNow::Start() {
-  const auto members = [this](const std::string& squad) { return std::ssize(GetScene().FindAllWithTag(squad)); };
-  Self().SetTag(ChooseSquad(GetScene()));
-  if (members(Self().Tag()) > tags::kSquadSize) {
-    // Leaving its former squad may have made room there. With every squad full, it stays where it is.
-    const std::string other = ChooseSquad(GetScene());
-    if (members(other) < tags::kSquadSize) Self().SetTag(other);
+void TeamNow::CheckingForTeam() { Choose(GetScene(), *this); }
+
+void TeamNow::ChooseSquad(int team1, int team2, int team3, int team4, int team5, int team6) {
+  std::tie(smallTeamForChoosingTeam, minDistanceForChoosingTeam) = Smallest({team1, team2, team3, team4, team5, team6});
+  SetTeam();
+}
+
+void TeamNow::SetTeam() {
+  // On the second choice its own squad is counted with it. With every other squad full it stays where it is, where
+  // choosing again and again would never settle.
+  if (!rechecking_ || minDistanceForChoosingTeam < tags::kSquadSize) {
+    Self().SetTag(smallTeamForChoosingTeam);
+    MyRealyTeam = smallTeamForChoosingTeam;
+  }
+  CheckNumberTeam();
+}
+
+void TeamNow::CheckNumberTeam() {
+  // Leaving its former squad may have made room there, so one more choice settles it.
+  if (!rechecking_ && std::ssize(GetScene().FindAllWithTag(Self().Tag())) > tags::kSquadSize) {
+    rechecking_ = true;
+    return CheckingForTeam();
   }
   Self().SetName(Self().Tag());
 }
 
-void ChooseteamTest::Start() { Self().SetTag(ChooseSquad(GetScene())); }
+void ChooseteamTest::Start() { Choose(GetScene(), *this); }
+
+void ChooseteamTest::ChooseSquad(int team1, int team2, int team3, int team4, int team5, int team6) {
+  std::tie(smallTeam, minDistance) = Smallest({team1, team2, team3, team4, team5, team6});
+  Self().SetTag(smallTeam);
+}
 
 }  // namespace zd

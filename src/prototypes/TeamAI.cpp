@@ -49,7 +49,7 @@ void NavPathForMap2Slashers::Start() {
 }
 
 void NavPathForMap2Slashers::Update() {
-  if (Health <= 0) {
+  if (Health <= 0 && !std::exchange(dead_, true)) {
     animator->SetTrigger("Death_b");
     agentt->Stop();
     ME->Destroy(5);
@@ -72,11 +72,16 @@ void NavPathForMap2Slashers::StepStart() {
   Random& random = GetClient().random;
   const int secondsLeft = time_startMove.Advance(DeltaTime());
   if (secondsLeft <= 2 && team1orteam2 == 0) {
-    team1orteam2 = random.Int(1, 2);
-    Tag = fmt::format("Team{}", team1orteam2);
+    // The owner draws the team; the other copies take it from the streamed tag, so that all hunt the same team.
+    if (View().IsMine()) {
+      team1orteam2 = random.Int(1, 2);
+      Tag = fmt::format("Team{}", team1orteam2);
+    } else {
+      team1orteam2 = Tag == "Team1" ? 1 : Tag == "Team2" ? 2 : 0;
+    }
     SlasherMode = team1orteam2 == 2;
   }
-  if (secondsLeft > 0 || std::exchange(placed_, true)) return;
+  if (secondsLeft > 0 || team1orteam2 == 0 || std::exchange(placed_, true)) return;
   FindEnemies();
   const Bounds& area = kSpawnAreas[team1orteam2 - 1];
   Self().SetPosition({random.Float(area.min.x, area.max.x), 0, random.Float(area.min.z, area.max.z)});
@@ -102,6 +107,9 @@ void NavPathForMap2Slashers::Act() {
 
 void NavPathForMap2Slashers::Shoot(float reach) {
   canShoot = false;
+  // Only the owner's copy shoots: one from every copy would land each hit once for every client in the room. The
+  // others learn of the flash from the stream.
+  if (!View().IsMine()) return;
   const auto hit = GetClient().Get<Physics>().Raycast(PointFireShoot->Position(), PointFireShoot->Forward(), reach);
   if (!hit) return;
   FireFxBoolActive = true;
@@ -188,7 +196,8 @@ void AIManagerMap2Slashers::ShowOutfit() {
 }
 
 void PlayerManagerAI::Start() {
-  if (Self().Get<TeamNumber>().teamID() == 0)
+  // The owner's copy draws the team for all; a draw on every copy would give one picker as many teams as clients.
+  if (View().IsMine() && Self().Get<TeamNumber>().teamID() == 0)
     View().Send(calls::SetTeamID, To::AllBuffered, GetClient().random.Int(1, 2));
   DrawOutfit();
 }

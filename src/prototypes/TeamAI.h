@@ -37,6 +37,7 @@ class NavPathForMap2Slashers final : public NetworkComponent {
   Handle<Animator> animator;
   int team1orteam2 = 0;  ///< 0 until drawn.
   bool placed_ = false;
+  bool dead_ = false;
   bool SlasherMode = false;  ///< Ranged rather than close.
   Vec3 whatistarget{0};
   std::vector<Handle<Object>> targetEnimes;

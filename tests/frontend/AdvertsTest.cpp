@@ -88,5 +88,30 @@ TEST_F(Adverts, TenFailedLoadsEndTheTrying) {
   AwaitLobby();
 }
 
+TEST_F(Adverts, TheMatchsVideoStillHearsTheServiceOnceTheResultsVideoIsSetUp) {
+  client.scene.FindFirst<VideoAdsScript>()->StartGetVideosAda();
+  adverts.StartGetAdBiniiii();
+  rig.Await(
+      "the video", [&] { return adverts.IsVideoReady(); }, 1);
+  adverts.ShowVideoAdNow();
+  rig.Run(1);
+  client.Get<Device>().SetPaused(true);
+  rig.Run(0.1);
+  EXPECT_EQ(rig.TimesLogged("HandleRewardBasedVideoLeftApplication event received"), 1);
+}
+
+TEST_F(Adverts, EachVideoHasItsOwnBudgetOfReloads) {
+  Ads& service = client.Get<Ads>();
+  client.prefs.Set(keys::ADvideoEsm, "");
+  client.scene.FindFirst<VideoAdsScript>()->StartGetVideosAda();
+  rig.Run(2);
+  EXPECT_EQ(service.loadsRequested, 1 + 8);
+
+  service.loadsRequested = 0;
+  adverts.StartGetAdBiniiii();
+  rig.Run(2);
+  EXPECT_EQ(service.loadsRequested, 1 + 1 + 11) << "the interstitial, then the companion's video";
+}
+
 }  // namespace
 }  // namespace zd

@@ -3,7 +3,11 @@
 #include "common/Profile.h"
 #include "common/Scenes.h"
 #include "content/scenes/GameCatalog.h"
+#include "frontend/home/LobbyHomeSc.h"
+#include "frontend/home/ManState.h"
+#include "frontend/home/WeaponStyleManager.h"
 #include "frontend/screens/LoadingManager.h"
+#include "frontend/screens/SmallScreens.h"
 #include "harness/Home.h"
 #include "lobby/LobbyPlayer.h"
 #include "platform/audio/AudioSource.h"
@@ -11,6 +15,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Light.h"
 #include "platform/text/Arabic.h"
+#include "platform/ui/Label.h"
 
 namespace zd {
 namespace {
@@ -96,7 +101,7 @@ TEST(Home, LabelsFollowTheDevicesLanguage) {
   }
 }
 
-TEST(Home, TheSkinPagesTextsStandAsTheyAreInAnyLanguage) {
+TEST(Home, TheShopsWordsAndTitlesStandAsWrittenInEveryLanguage) {
   Rig rig(GameCatalog());
   ScriptedPlayer& player =
       EnterLobby(rig, "Ann", [](Client& client) { client.Get<Device>().language = Language::German; });
@@ -105,10 +110,11 @@ TEST(Home, TheSkinPagesTextsStandAsTheyAreInAnyLanguage) {
   EXPECT_TRUE(player.Sees("Ann")) << "the name table stays on the pages";
   Press(rig, player, "NextSkin");
   Press(rig, player, "PreviousSkin");
+  EXPECT_TRUE(player.Sees("USE"));
   Press(rig, player, "BuyOrUse");
   EXPECT_TRUE(player.CanPress("Start")) << "USE puts the skin on";
   Press(rig, player, "Weapons");
-  EXPECT_TRUE(player.Sees("Weapon Styles") && player.Sees("WÄHLEN"));
+  EXPECT_TRUE(player.Sees("Weapon Styles") && player.Sees("SELECT") && player.Sees("OWNED"));
 }
 
 TEST(Home, MusicPlaysAndTheHeapIsTrimmedOnceSettled) {
@@ -132,7 +138,8 @@ TEST(Home, TheKeysOpenAndCloseThePrompts) {
   press(InputKey::Escape);
   EXPECT_TRUE(player.CanPress("STAY"));
   press(InputKey::Escape);
-  EXPECT_TRUE(player.CanPress("Start")) << "the prompt has closed";
+  EXPECT_TRUE(player.CanPress("STAY")) << "the back key only opens the exit panel";
+  Press(rig, player, "STAY");
   Press(rig, player, "Extras");
   Press(rig, player, "Repair");
   press(InputKey::Return);
@@ -152,6 +159,143 @@ TEST(Home, AnOverlayThatNobodyHidesEndsByItself) {
     rig.Run(0.2);
     EXPECT_TRUE(player.CanPress("Start"));
   }
+}
+
+TEST(Profile, TheLevelIsHalfTheMatchesAndAtLeastOne) {
+  Prefs prefs;
+  EXPECT_EQ(profile::Level(prefs), 1) << "a fresh profile counts two matches";
+  for (const auto& [matches, level] : {std::pair(-3, 1), {0, 1}, {1, 1}, {3, 1}, {4, 2}, {13, 6}, {121, 60}}) {
+    prefs.Set(keys::MatchCounts, matches);
+    EXPECT_EQ(profile::Level(prefs), level) << matches;
+  }
+}
+
+TEST(Home, TheRatingPromptAsksAtFourAndThirteenMatchesUntilRated) {
+  Rig rig(GameCatalog());
+  const std::tuple<int, bool, bool> cases[] = {{3, false, false}, {4, false, true},   {5, false, false},
+                                               {13, false, true}, {14, false, false}, {4, true, false}};
+  int player = 0;
+  for (const auto& [matches, rated, asked] : cases) {
+    const auto record = [&](Client& client) {
+      client.prefs.Set(keys::MatchCounts, matches);
+      if (rated) client.prefs.Set(keys::UserRated, 1);
+    };
+    EXPECT_EQ(EnterLobby(rig, fmt::format("P{}", ++player), record).CanPress("RATE"), asked) << matches;
+  }
+}
+
+TEST(Home, TheProfileAndTheStatisticsPageShowTheRecord) {
+  Rig rig(GameCatalog());
+  ScriptedPlayer& player = EnterLobby(rig, "Ann", [](Client& client) {
+    for (const auto& [key, value] :
+         {std::pair(keys::PlayerKills, 7), {keys::PointsPlayer, 42}, {keys::PlayerWins, 2}, {keys::PlayerLosses, 3}})
+      client.prefs.Set(key, value);
+  });
+  const Scene& scene = player.client.scene;
+  const auto& home = *scene.FindFirst<LobbyHomeSc>();
+  EXPECT_EQ(home.playerkills->text, "Kills : <color=#F8FF81FF>7</color>");
+  EXPECT_EQ(home.playerScore->text, "Score : <color=#F8FF81FF>42</color>");
+  EXPECT_EQ(home.LevelPlayer->text, "1");
+
+  Press(rig, player, "Profile");
+  auto& page = *scene.FindFirst<ManState>();
+  EXPECT_EQ(page.MatchCount->text, "0") << "the page counts from nothing";
+  EXPECT_EQ(page.TeamWork->text, "%-");
+  EXPECT_EQ(page.KillsText->text + page.WinsText->text + page.LossesText->text, "723");
+  // In this order, since a count past the bands leaves the text that was there.
+  for (const auto& [matches, teamWork] : {std::pair(1, "%52"),
+                                          {10, "%52"},
+                                          {11, "%65"},
+                                          {30, "%65"},
+                                          {31, "%75"},
+                                          {60, "%75"},
+                                          {61, "%85"},
+                                          {91, "%92"},
+                                          {120, "%92"},
+                                          {121, "%92"},
+                                          {-1, "%92"},
+                                          {90, "%85"}}) {
+    player.client.prefs.Set(keys::MatchCounts, matches);
+    page.ShowStaticPlayer();
+    EXPECT_EQ(page.TeamWork->text, teamWork) << matches;
+  }
+  player.client.prefs.Set(keys::MatchCounts, 120);
+  std::set<int> ranks;
+  for (int i = 0; i < 300; ++i) {
+    page.ShowStaticPlayer();
+    ranks.insert(std::stoi(page.Rank->text));
+  }
+  EXPECT_EQ(*ranks.begin(), 18800);
+  EXPECT_EQ(*ranks.rbegin(), 18889);
+}
+
+TEST(Home, ABoughtWeaponSkinIsWornAndEveryTileShowsWhetherItIsOwned) {
+  Rig rig(GameCatalog());
+  ScriptedPlayer& player = EnterLobby(rig, "Ann", [](Client& client) {
+    client.prefs.Set(keys::PlayerCoins, 500);
+    client.prefs.Set(keys::PlayerWeaponStyle, 1);  // and no record of owning it
+  });
+  const Scene& scene = player.client.scene;
+  const auto priceOf = [&](int skin) {
+    return scene.Find(fmt::format("Style{}", skin))->Get<PressSytleWeapon>().PriceText->text;
+  };
+  Press(rig, player, "Weapons");
+  const auto& shop = *scene.FindFirst<WeaponStyleManager>();
+  const auto offer = [&] { return shop.TextButton->text + " " + shop.TextpriceButton->text; };
+  EXPECT_EQ(priceOf(1), "OWNED") << "a free skin";
+  EXPECT_EQ(priceOf(2), "500");
+  Press(rig, player, "Style2");
+  EXPECT_EQ(offer(), "BUY 500");
+  Press(rig, player, "BuyOrSelect");
+  const Prefs& prefs = player.client.prefs;
+  EXPECT_EQ(profile::Coins(prefs), 0);
+  EXPECT_EQ(prefs.Get(keys::PlayerWeaponStyle), 2) << "bought means worn";
+  EXPECT_EQ(offer(), "SELECT OWNED");
+  EXPECT_EQ(priceOf(2), "OWNED");
+  EXPECT_EQ(priceOf(3), "1000");
+
+  Press(rig, player, "Style3");
+  Press(rig, player, "BuyOrSelect");
+  EXPECT_EQ(prefs.Get(keys::PlayerWeaponStyle), 2) << "too few coins";
+  EXPECT_TRUE(player.Sees("BUY COINS"));
+}
+
+TEST(Home, TheSmallScreensKeepTheirTimesAndColours) {
+  Rig rig(GameCatalog());
+  ScriptedPlayer& player = EnterLobby(rig, "Ann");
+  Press(rig, player, "Store");
+  Press(rig, player, "StoreCoins");
+  Press(rig, player, "CoinPacks");
+  EXPECT_TRUE(player.Sees("Coming soon"));
+  rig.Run(1.8);
+  EXPECT_TRUE(player.Sees("Coming soon"));
+  rig.Run(0.2);
+  EXPECT_FALSE(player.Sees("Coming soon"));
+  player.client.LoadScene(scenes::kLobby);
+  AwaitHome(rig, player);
+
+  Press(rig, player, "Help");
+  Press(rig, player, "ROOMS");
+  const auto& tutorial = *player.client.scene.FindFirst<TutMan>();
+  for (std::size_t tab = 0; tab < tutorial.tabs.size(); ++tab) {
+    EXPECT_EQ(tutorial.tabs[tab].label->color, tab == 1 ? Rgb(0xFFFF00) : kWhite) << tab;
+    EXPECT_EQ(tutorial.tabs[tab].tool->IsActive(), tab == 1) << tab;
+  }
+}
+
+TEST(Home, TheDevelopersCounterOpensAtTheEleventhTap) {
+  Rig rig(GameCatalog());
+  ScriptedPlayer& player = EnterLobby(rig, "Ann");
+  const Object& counters = *player.client.scene.Named("Counters").front();
+  for (int tap = 1; tap <= 10; ++tap) Press(rig, player, "ShowState");
+  EXPECT_FALSE(counters.IsActive());
+  Press(rig, player, "ShowState");
+  rig.Run(1.5);
+  EXPECT_TRUE(counters.IsActive());
+  EXPECT_EQ(player.client.prefs.Get(keys::MaxBest), 1);
+  EXPECT_TRUE(player.Sees("Best: 1") && player.Sees("( Players Online: 1 )    ///  0 In Room , /// 1 In Lobby"));
+  const int framesPerSecond = std::stoi(counters.FindChild("FrameRate")->Get<Label>().text);
+  EXPECT_TRUE(framesPerSecond == 49 || framesPerSecond == 50) << framesPerSecond;
 }
 
 }  // namespace

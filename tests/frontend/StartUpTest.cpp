@@ -9,6 +9,7 @@
 #include "content/scenes/GameCatalog.h"
 #include "frontend/home/LobbyHomeSc.h"
 #include "frontend/startup/ServerConfig.h"
+#include "frontend/startup/SignUp.h"
 #include "frontend/startup/StartLoading.h"
 #include "harness/Home.h"
 #include "platform/device/Device.h"
@@ -149,6 +150,25 @@ TEST_F(StartUp, StayingAfterClosingTheSignUpLeadsBackToItNotHome) {
   EXPECT_EQ(client.prefs.Get(keys::PlayerName), "Bo");
 }
 
+TEST_F(StartUp, TheSignUpButtonRefusesAnEmptyNameAndTheFieldHoldsWhatTheServerTakes) {
+  client.prefs = {};
+  client.LoadScene(scenes::kLobby);
+  Press(rig, player, "SIGN UP");
+  AwaitText(rig, player, "NickName Can't Be Empty!");
+  EXPECT_EQ(rig.Web().TimesAsked(web::kCheckName), 0);
+  rig.Run(3.3);
+  EXPECT_TRUE(player.Sees("NickName Can't Be Empty!"));
+  rig.Run(0.2);
+  EXPECT_FALSE(player.Sees("NickName Can't Be Empty!"));
+
+  const std::string longest(web::kLongestName, 'n');
+  Press(rig, player, "Nickname");
+  player.Type(longest + "xyz");
+  Press(rig, player, "SIGN UP");
+  AwaitHome(rig, player);
+  EXPECT_EQ(client.prefs.Get(keys::PlayerName), longest);
+}
+
 TEST(ServerConfig, OnlyFourteenSoundFieldsAreARecord) {
   const std::string middle = "✢60✢2✢0.4✢1✢v✢app✢i✢b✢url✢0.2✢60✢9";
   const auto config = ServerConfig::Parse(" +23 " + middle + "✢8\n");
@@ -166,11 +186,27 @@ TEST(ServerConfig, OnlyFourteenSoundFieldsAreARecord) {
 }
 
 TEST(SignUp, LocalChecksOfANickname) {
-  const std::pair<const char*, std::string_view> cases[] = {
-      {"ADMIN", "Try"},     {"admin1", ""},     {"xFuck[", "Try"}, {"FUCK", ""},   {"", "Nic"},
-      {"         ", "Nic"}, {"          ", ""}, {"من؟", "Not"},    {"a.b", "Not"}, {"سلام", ""}};
-  for (const auto& [nickname, message] : cases) {
-    EXPECT_EQ(RefuseNickname(nickname).value_or(NicknameRefusal{}).message.substr(0, 3), message) << nickname;
+  struct Case {
+    const char* nickname;
+    std::string_view message;
+    bool clears;
+    float seconds;
+  };
+  const Case cases[] = {{"ADMIN", "Try", true, 3.5f},
+                        {"admin1", ""},
+                        {"xFuck[", "Try", true, 3.5f},
+                        {"FUCK", ""},
+                        {"", "Nic", true, 3.5f},
+                        {"         ", "Nic", true, 3.5f},
+                        {"          ", ""},
+                        {"من؟", "Not", false, 3},
+                        {"a.b", "Not", false, 3},
+                        {"سلام", ""}};
+  for (const Case& c : cases) {
+    const NicknameRefusal refusal = RefuseNickname(c.nickname).value_or(NicknameRefusal{});
+    EXPECT_EQ(refusal.message.substr(0, 3), c.message) << c.nickname;
+    EXPECT_EQ(refusal.clearsField, c.clears) << c.nickname;
+    EXPECT_EQ(refusal.seconds, c.seconds) << c.nickname;
   }
 }
 

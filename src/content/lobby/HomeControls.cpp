@@ -73,7 +73,7 @@ void AddExit(const Lobby& lobby) {
   IconButton(lobby.controls, "Exit", At(anchor::kTopRight, {-20, -22}, Vec2(56)), Icon::Exit,
              Invoke(quit, &QuitGame::ShowPanalExit), InputKey::Escape);
   quit.PanalExit = Prompt(lobby.dialogs, "PanalExit", Icon::Exit, "QUIT", "Do you want to leave the game?",
-                          {{"STAY", Invoke(quit, &QuitGame::HidePanalExit), theme::kGreen, InputKey::Escape},
+                          {{"STAY", Invoke(quit, &QuitGame::HidePanalExit), theme::kGreen},
                            {"QUIT", Invoke(quit, &QuitGame::ExitNowwww), theme::kRed}});
 }
 

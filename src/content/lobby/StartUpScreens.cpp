@@ -3,13 +3,12 @@
 #include "content/lobby/Lobby.h"
 #include "content/screens/Backdrops.h"
 #include "content/screens/Prompts.h"
+#include "protocol/WebProtocol.h"
 
 namespace zd::lobby {
 namespace {
 
 using namespace kit;
-
-constexpr std::size_t kLongestNickname = 16;
 
 struct GenderButtons {
   Object& chosen;
@@ -32,7 +31,7 @@ void AddSignUp(StartScaneSetting& startUp, Object& canvas) {
 
   Text(dialog.body, "Hint", TopStrip(0, 40), "Choose your nickname", theme::Plain(24, theme::kMist));
   InputField& field = Field(dialog.body, "Nickname", TopStrip(48, 72), "");
-  field.characterLimit = kLongestNickname;
+  field.characterLimit = web::kLongestName;
   field.onSubmit = Invoke(startUp, &StartScaneSetting::SignUp);
   startUp.Nameplayer = field;
   startUp.MessegeErrorOrTaken = Text(dialog.body, "Message", TopStrip(128, 38), "", theme::Plain(21, Rgb(0xFF8F80)));

@@ -22,7 +22,9 @@ namespace {
 
 VideoAdsScript& AddAdverts(Scene& scene) {
   Object& adverts = scene.Create("AdsObject");
-  adverts.Add<AdsVexolInPlayer>();
+  adverts.Add<AdsVexolInPlayer>().leaveMatch = [&scene] {
+    if (ManagGame* manager = ManagGame::Instance(scene)) manager->LeaveRoomInGame();
+  };
   adverts.Add<adsVexolVideo>();
   auto& video = scene.Create("VideoAds").Add<VideoAdsScript>();
   if (AdvertsAreOn(scene.GetClient()))

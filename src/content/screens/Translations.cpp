@@ -17,7 +17,8 @@ struct Phrase {
   const char *arabic, *russian, *spanish, *french, *german;
 };
 
-// Each phrase is one line: Arabic is shaped beforehand, and could not be wrapped.
+// Each phrase is one line: Arabic is shaped beforehand, and could not be wrapped. The sign-up's messages and the
+// shops' USE, SELECT, BUY and OWNED are shown as they stand, in every language, so they have no entry.
 // clang-format off
 constexpr Phrase kPhrases[] = {
     {"START", "ابدأ", "СТАРТ", "JUGAR", "JOUER", "START"},
@@ -46,11 +47,6 @@ constexpr Phrase kPhrases[] = {
     {"MALE", "ذكر", "ПАРЕНЬ", "HOMBRE", "HOMME", "MANN"},
     {"FEMALE", "أنثى", "ДЕВУШКА", "MUJER", "FEMME", "FRAU"},
     {"SIGN UP", "تسجيل", "НАЧАТЬ", "REGISTRARSE", "S'INSCRIRE", "ANMELDEN"},
-    {"Try Another NickName!", "جرب اسما آخر", "Выберите другой никнейм!", "¡Prueba otro apodo!", "Essaie un autre pseudo !", "Versuch einen anderen Namen!"},
-    {"NickName Can't Be Empty!", "الاسم لا يمكن أن يكون فارغا", "Никнейм не может быть пустым!", "¡El apodo no puede estar vacío!", "Le pseudo ne peut pas être vide !", "Der Name darf nicht leer sein!"},
-    {"Not Support Like This Symbols [ & { % * ? ", "هذه الرموز غير مدعومة [ & { % * ?", "Такие символы нельзя: [ & { % * ? ", "Símbolos no admitidos: [ & { % * ? ", "Symboles interdits : [ & { % * ? ", "Diese Zeichen gehen nicht: [ & { % * ? "},
-    {"Error Connection, Try Again!", "خطأ في الاتصال، حاول مرة أخرى", "Ошибка соединения, попробуйте ещё раз!", "Error de conexión, ¡inténtalo de nuevo!", "Erreur de connexion, réessaie !", "Verbindungsfehler, versuch es noch einmal!"},
-    {"Nickname Has Taken!", "الاسم مستخدم", "Никнейм занят!", "¡Ese apodo ya existe!", "Ce pseudo est pris !", "Der Name ist vergeben!"},
     {"Leave without a nickname?", "هل تغادر دون اسم مستعار؟", "Уйти без никнейма?", "¿Salir sin apodo?", "Partir sans pseudo ?", "Ohne Namen gehen?"},
     {"NO CONNECTION", "لا يوجد اتصال", "НЕТ СОЕДИНЕНИЯ", "SIN CONEXIÓN", "PAS DE CONNEXION", "KEINE VERBINDUNG"},
     {"The server cannot be reached.", "تعذر الوصول إلى الخادم", "Сервер недоступен.", "No se puede conectar al servidor.", "Le serveur est injoignable.", "Der Server ist nicht erreichbar."},
@@ -85,15 +81,11 @@ constexpr Phrase kPhrases[] = {
     {"TOO DARK?", "الصورة مظلمة؟", "СЛИШКОМ ТЕМНО?", "¿MUY OSCURO?", "TROP SOMBRE ?", "ZU DUNKEL?"},
     {"Turn up the light in the lobby.", "زد الإضاءة في الردهة", "Прибавьте света в лобби.", "Sube la luz del vestíbulo.", "Augmente la lumière de l'accueil.", "Mach das Licht in der Lobby heller."},
     {"BRIGHTEN", "إضاءة", "ЯРЧЕ", "ACLARAR", "ÉCLAIRCIR", "HELLER"},
-    {"USE", "استخدم", "ВЫБРАТЬ", "USAR", "PORTER", "TRAGEN"},
     {"SKIN", "الزي", "СКИН", "ASPECTO", "TENUE", "SKIN"},
     {"Weapon Styles", "أشكال الأسلحة", "Стили оружия", "Estilos de armas", "Styles d'armes", "Waffenstile"},
     {"BUY COINS", "شراء العملات", "КУПИТЬ МОНЕТЫ", "COMPRAR MONEDAS", "ACHETER DES PIÈCES", "MÜNZEN KAUFEN"},
     {"No friends yet. Add one by name, or tap a line in the chat.", "لا أصدقاء بعد. أضف صديقا باسمه أو اضغط على سطر في الدردشة", "Друзей пока нет. Добавьте по имени или нажмите на строку в чате.", "Aún no tienes amigos. Añade uno por su apodo o toca una línea del chat.", "Pas encore d'amis. Ajoute-en un par son pseudo ou touche une ligne du chat.", "Noch keine Freunde. Füge einen per Name hinzu oder tippe auf eine Chatzeile."},
     {"No friend requests yet.", "لا توجد طلبات صداقة بعد", "Заявок в друзья пока нет.", "Aún no hay solicitudes.", "Aucune demande pour l'instant.", "Noch keine Anfragen."},
-    {"OWNED", "مملوك", "ЕСТЬ", "TUYO", "ACQUIS", "GEKAUFT"},
-    {"SELECT", "اختر", "ВЫБРАТЬ", "ELEGIR", "CHOISIR", "WÄHLEN"},
-    {"BUY", "شراء", "КУПИТЬ", "COMPRAR", "ACHETER", "KAUFEN"},
     {"COIN PACKS", "حزم العملات", "НАБОРЫ МОНЕТ", "PAQUETES", "PACKS DE PIÈCES", "MÜNZPAKETE"},
     {"Coming soon", "قريبا", "Скоро", "Próximamente", "Bientôt", "Demnächst"},
 
@@ -158,8 +150,7 @@ const Translate_Script::Translations* Translations(std::string_view english) {
 }  // namespace
 
 std::string Translate(std::string_view english, Language language) {
-  const auto* texts = Translations(english);
-  return texts && language != Language::Other ? (*texts)[static_cast<std::size_t>(language)] : std::string(english);
+  return Translate(Translations, english, language);
 }
 
 void Localize(Object& root) {

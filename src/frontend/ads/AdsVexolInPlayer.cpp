@@ -2,8 +2,8 @@
 
 #include "common/Keys.h"
 #include "frontend/ads/RewardedVideo.h"
-#include "match/ManagGame.h"
 #include "platform/ads/Ads.h"
+#include "platform/scene/Client.h"
 
 namespace zd {
 namespace {
@@ -43,8 +43,7 @@ void AdsVexolInPlayer::ShowAdbiniNow() {
 }
 
 void AdsVexolInPlayer::Golobby() {
-  ManagGame* manager = ManagGame::Instance(GetScene());
-  if (manager && !std::exchange(left_, true)) manager->LeaveRoomInGame();
+  if (leaveMatch && !std::exchange(left_, true)) leaveMatch();
 }
 
 bool AdsVexolInPlayer::IsVideoReady() const { return Self().Get<adsVexolVideo>().IsVideoAdReady(); }

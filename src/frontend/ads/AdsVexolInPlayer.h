@@ -18,6 +18,9 @@ class AdsVexolInPlayer final : public Component {
   bool IsVideoReady() const;
   void ShowVideoAdNow();
 
+  /// Takes the player out of the match to the lobby. The scene sets it.
+  std::function<void()> leaveMatch;
+
  private:
   void Startnow();
   void Golobby();

@@ -15,7 +15,11 @@ void RewardedVideo::SetUp(std::function<void()> leftApplication) {
     if (reloadsLeft_-- > 0) Load();
   };
   ads.rewardedVideo.Listen(*this, {.failedToLoad = reload,
-                                   .rewarded = [this] { profile::AddCoins(GetClient().prefs, kReward); },
+                                   .rewarded =
+                                       [this] {
+                                         if (GetClient().Get<Ads>().rewardedVideo.ClaimReward())
+                                           profile::AddCoins(GetClient().prefs, kReward);
+                                       },
                                    .leftApplication = std::move(leftApplication)});
   setUp_ = true;
   Load();

@@ -7,7 +7,8 @@ namespace zd {
 /// Whether the server's configuration names an advert account.
 bool AdvertsAreOn(const Client& client);
 
-/// Loads and shows the video that pays 50 coins. Whichever was set up last hears the service, so it pays once.
+/// Loads and shows the video that pays 50 coins. Both kinds listen to the one video of the service, and whichever hears
+/// a reward first pays it.
 class RewardedVideo : public Component {
  public:
   static constexpr int kReward = 50;

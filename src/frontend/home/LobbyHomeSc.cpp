@@ -4,9 +4,7 @@
 
 #include "common/Profile.h"
 #include "common/Scenes.h"
-#include "common/WebRequest.h"
 #include "frontend/home/WeaponStyleManager.h"
-#include "frontend/screens/SmallScreens.h"
 #include "lobby/LobbyPlayer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/device/Device.h"
@@ -14,8 +12,8 @@
 #include "platform/render/Quality.h"
 #include "platform/scene/Client.h"
 #include "platform/text/Arabic.h"
-#include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
+#include "player/ChoiceMark.h"
 #include "player/Settings.h"
 #include "world/Showing.h"
 
@@ -74,7 +72,8 @@ void LobbyHomeSc::GooKnowValue() {
   }
   playerkills->text = Highlighted("Kills", prefs.Get(keys::PlayerKills));
   playerScore->text = Highlighted("Score", prefs.Get(keys::PointsPlayer));
-  if (std::ranges::count(kMatchCountsThatAskForRating, prefs.Get(keys::MatchCounts)) && !prefs.Has(keys::UserRated)) {
+  const int matches = prefs.Get(keys::MatchCounts, profile::kStartingMatchCount);
+  if (std::ranges::count(kMatchCountsThatAskForRating, matches) && !prefs.Has(keys::UserRated)) {
     SetActive(CanvasRateGame, true);
   }
   timers.Every(0, 1, "Every1Sec", [this] { ReloadValues(); });
@@ -126,7 +125,7 @@ void LobbyHomeSc::GoAvg(const std::string& nickname) {
 }
 
 void LobbyHomeSc::GetFPS() {
-  FPS.push_back(meter_->PerSecond());
+  FPS.push_back(meter_->WholePerSecond());
   if (FPS.size() != kFrameRateSamples) return;
   Client& client = GetClient();
   const int level = QualityForFrameRate(std::reduce(FPS.begin(), FPS.end()) / kFrameRateSamples);
@@ -135,23 +134,6 @@ void LobbyHomeSc::GetFPS() {
   client.prefs.Set(keys::Sensitivity, Settings::kLevelNames[level - Quality::kLow]);
   client.prefs.Set(keys::OnceDisConniting, 1);
   client.LoadScene(scenes::kLobby);
-}
-
-void LobbyHomeSc::ChooseGender(Gender chosen) {
-  gender = chosen;
-  GetClient().prefs.Set(keys::Gender, gender.number);
-  MarkChoice(*Male, gender.number == kMale.number);
-  MarkChoice(*Female, gender.number == kFemale.number);
-}
-
-void LobbyHomeSc::SaveButtonNameandGender() {
-  const std::string& name = Nameplayer->text;
-  if (std::ranges::count(std::array{"", "admin", "Admin", "fuck", "Fuck"}, name)) return;
-  GetClient().prefs.Set(keys::IsFirstOpen, 1);
-  SetActive(FirstOpen, false);
-  GetClient().Get<Quality>().level = Quality::kMedium;
-  WebRequest(GetClient(), web::kWriteNewPlayer).Quoted("name", name).Quoted("gender", gender.word).Send();
-  GoAvg(name);
 }
 
 }  // namespace zd

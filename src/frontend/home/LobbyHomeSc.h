@@ -1,13 +1,11 @@
 #pragma once
 
-#include "frontend/screens/FrameRateMeter.h"
-#include "frontend/startup/SignUp.h"
+#include "platform/scene/FrameRateMeter.h"
 #include "platform/scene/Object.h"
 
 namespace zd {
 
 class AudioSource;
-class InputField;
 class Label;
 class LobbyPlayer;
 
@@ -46,28 +44,17 @@ class LobbyHomeSc final : public Component {
   void ShowAds() {}
   void Repair();
 
-  // The buttons of a second, simpler sign-up panel, `FirstOpen`.
-  void MaleButton() { ChooseGender(kMale); }
-  void FemaleButton() { ChooseGender(kFemale); }
-  void SaveButtonNameandGender();
-
   Handle<Label> playerName, LevelPlayer, MyCoins, playerScore, playerkills, SquadText, SoloText;
   Handle<Object> CanvasRateGame, CanvasFixBlackScreen, ChatUI, tableAds, Socailbuttons, ConntionObject;
   Handle<AudioSource> sourceclick;
   Handle<LobbyPlayer> lobbyPlayer;
 
-  Handle<Object> FirstOpen;
-  Handle<Label> Male, Female;
-  Handle<InputField> Nameplayer;
-
  private:
   void ChooseMode(const std::string& mode);
-  void ChooseGender(Gender chosen);
   void GetFPS();
 
   bool isChat = false;
-  bool IsSocial = true;  ///< The next press shows the share buttons.
-  Gender gender = kMale;
+  bool IsSocial = true;                  ///< The next press shows the share buttons.
   std::optional<FrameRateMeter> meter_;  ///< While the frame rate is measured.
   std::vector<int> FPS;
 };

@@ -1,7 +1,6 @@
 #include "frontend/home/WeaponStyleManager.h"
 
 #include "common/Profile.h"
-#include "frontend/screens/Translate_Script.h"
 #include "lobby/LobbyPlayer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Client.h"
@@ -26,7 +25,7 @@ bool PressSytleWeapon::IsOwn() const {
 }
 
 void PressSytleWeapon::Again() {
-  ShowTranslated(*PriceText, PriceTag(IsOwn(), PriceStyle));
+  PriceText->text = PriceTag(IsOwn(), PriceStyle);
   Coin->SetActive(!IsOwn());
   IconOwned->SetActive(IsOwn());
 }
@@ -61,8 +60,8 @@ void WeaponStyleManager::ButtonPressedNooow() {
 }
 
 void WeaponStyleManager::ShowOffer() {
-  ShowTranslated(*TextButton, IsCurrentStyleOwned ? "SELECT" : "BUY");
-  ShowTranslated(*TextpriceButton, PriceTag(IsCurrentStyleOwned, CurrectPriceStyle));
+  TextButton->text = IsCurrentStyleOwned ? "SELECT" : "BUY";
+  TextpriceButton->text = PriceTag(IsCurrentStyleOwned, CurrectPriceStyle);
   CoinButton->SetActive(!IsCurrentStyleOwned);
 }
 

@@ -9,7 +9,7 @@
 namespace zd {
 
 void KnFPS::Start() {
-  timers.Every(1, 0.5f, "yy", [this] { Self().Get<Label>().text = std::to_string(meter_.PerSecond()); });
+  timers.Every(1, 0.5f, "yy", [this] { Self().Get<Label>().text = std::to_string(meter_.WholePerSecond()); });
 }
 
 void KnFPS::Update() { meter_.Measure(GetClient().clock); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frontend/screens/FrameRateMeter.h"
+#include "platform/scene/FrameRateMeter.h"
 #include "platform/scene/Object.h"
 
 namespace zd {

@@ -4,6 +4,7 @@
 #include "platform/device/Device.h"
 #include "platform/scene/Client.h"
 #include "platform/ui/Label.h"
+#include "player/ChoiceMark.h"
 #include "world/Showing.h"
 
 namespace zd {
@@ -42,7 +43,5 @@ void TutMan::Select(std::size_t chosen) {
     tabs[i].tool->SetActive(i == chosen);
   }
 }
-
-void MarkChoice(Label& label, bool chosen) { label.color = chosen ? Rgb(0xFFFF00) : kWhite; }
 
 }  // namespace zd

@@ -25,8 +25,8 @@ class AppFPS final : public Component {
   void Awake() override;
 };
 
-/// Asks before the app is left. The scene binds the back key to the button that asks, so that an open panel takes
-/// the key first.
+/// Asks before the app is left. The scene binds the back key to the button that asks, so that an open page or dialog
+/// takes the key first; while the panel shows, the key does nothing.
 class QuitGame final : public Component {
  public:
   void ShowPanalExit() { PanalExit->SetActive(true); }
@@ -68,8 +68,5 @@ class TutMan final : public Component {
   void Show(bool shown);
   void Select(std::size_t chosen);
 };
-
-/// Colours the label of one of several choices: yellow if it is the chosen one, otherwise white.
-void MarkChoice(Label& label, bool chosen);
 
 }  // namespace zd

@@ -16,8 +16,11 @@ void Translate_Script::AgainTranslate() {
 }
 
 std::string Translate_Script::Of(std::string_view english) const {
-  const Language language = GetClient().Get<Device>().language;
-  const Translations* texts = NameItem(english);
+  return Translate(NameItem, english, GetClient().Get<Device>().language);
+}
+
+std::string Translate(Translate_Script::PhraseBook book, std::string_view english, Language language) {
+  const Translate_Script::Translations* texts = book(english);
   if (language == Language::Other || !texts) return std::string(english);
   return (*texts)[static_cast<std::size_t>(language)];
 }

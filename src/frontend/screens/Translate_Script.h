@@ -8,6 +8,7 @@
 namespace zd {
 
 class Label;
+enum class Language;
 
 /// Puts the label on its object into the device's language, if that is one of five.
 class Translate_Script final : public Component {
@@ -32,6 +33,9 @@ class Translate_Script final : public Component {
  private:
   std::string authored_;
 };
+
+/// `english` in `language`, if the book has it; otherwise as it is.
+std::string Translate(Translate_Script::PhraseBook book, std::string_view english, Language language);
 
 /// Puts `english` on the label, translated if the label is.
 void ShowTranslated(Label& label, std::string english);

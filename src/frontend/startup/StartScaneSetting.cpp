@@ -5,7 +5,6 @@
 #include "common/WebRequest.h"
 #include "frontend/home/LobbyHomeSc.h"
 #include "frontend/home/WeaponStyleManager.h"
-#include "frontend/screens/Translate_Script.h"
 #include "frontend/startup/ServerConfig.h"
 #include "platform/device/Device.h"
 #include "platform/scene/Client.h"
@@ -152,7 +151,7 @@ Routine StartScaneSetting::CheckName(std::string nickname) {
 
 void StartScaneSetting::Refuse(const NicknameRefusal& refusal) {
   if (refusal.clearsField) Nameplayer->text.clear();
-  ShowTranslated(*MessegeErrorOrTaken, std::string(refusal.message));
+  MessegeErrorOrTaken->text = refusal.message;
   timers.Cancel("HidMessege");
   timers.After(refusal.seconds, "HidMessege", [this] {
     if (MessegeErrorOrTaken) MessegeErrorOrTaken->text.clear();

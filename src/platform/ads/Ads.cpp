@@ -12,8 +12,9 @@ void Ads::Run(Phase phase) {
 }
 
 void Advert::Listen(Component& owner, AdvertEvents events) {
-  owner_ = owner;
-  events_ = std::move(events);
+  std::erase_if(listeners_,
+                [&](const Listener& listener) { return !listener.owner || listener.owner.Get() == &owner; });
+  listeners_.push_back({owner, std::move(events)});
 }
 
 void Advert::Load(const std::string& unit) {
@@ -31,7 +32,7 @@ void Advert::Show() {
 }
 
 void Advert::Destroy() {
-  owner_ = nullptr;
+  listeners_.clear();
   queued_.clear();
   loaded_ = false;
 }
@@ -39,8 +40,11 @@ void Advert::Destroy() {
 void Advert::Deliver() {
   for (const Event event : std::exchange(queued_, {})) {
     if (event == &AdvertEvents::loaded) loaded_ = true;
-    // A copy: the handler may listen anew.
-    if (const auto handler = events_.*event; handler && owner_) handler();
+    if (event == &AdvertEvents::rewarded) rewardUnclaimed_ = true;
+    // A copy: a handler may listen anew.
+    for (const Listener& listener : std::vector(listeners_)) {
+      if (const auto& handler = listener.events.*event; handler && listener.owner) handler();
+    }
   }
 }
 

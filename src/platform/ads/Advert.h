@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/scene/Component.h"
 
@@ -19,8 +21,11 @@ class Advert {
 
   Advert(Client& client, Kind kind) : client_(client), kind_(kind) {}
 
-  /// Replaces the earlier handlers, so one video is one reward. They are called only while `owner` exists.
+  /// Replaces the handlers that `owner` gave before; those of others stay. They are called only while their owner
+  /// exists.
   void Listen(Component& owner, AdvertEvents events);
+  /// True to the first who asks after each reward, so that one watched video pays once however many listen.
+  bool ClaimReward() { return std::exchange(rewardUnclaimed_, false); }
   /// Fails if the service was not initialised or the unit is empty.
   void Load(const std::string& unit);
   bool IsLoaded() const { return loaded_; }
@@ -39,10 +44,15 @@ class Advert {
 
   Client& client_;
   Kind kind_;
-  Handle<Component> owner_;
-  AdvertEvents events_;
+  struct Listener {
+    Handle<Component> owner;
+    AdvertEvents events;
+  };
+
+  std::vector<Listener> listeners_;
   std::vector<Event> queued_;
   bool loaded_ = false;
+  bool rewardUnclaimed_ = false;
 };
 
 }  // namespace zd

@@ -51,9 +51,10 @@ class Input final : public System {
 
   /// While true the window hides the cursor and keeps it in place.
   bool IsCursorCaptured() const { return cursorLocked || mouseSteers; }
-  bool cursorLocked = false;  ///< For game code to set.
-  bool mouseSteers = false;   ///< Set by the interface while the mouse works a drag field.
-  bool wantsText = false;     ///< Set by the interface while an input field has the focus.
+  bool cursorLocked = false;    ///< For game code to set.
+  bool cursorConfined = false;  ///< For game code to set: a free cursor cannot leave the window.
+  bool mouseSteers = false;     ///< Set by the interface while the mouse works a drag field.
+  bool wantsText = false;       ///< Set by the interface while an input field has the focus.
 
   void Run(Phase phase) override;
 

@@ -32,8 +32,10 @@ void AskForContext() {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 }
 
-void GrantWishes(const Input& input, const Device& device) {
+void GrantWishes(SDL_Window* window, const Input& input, const Device& device) {
   SDL_SetRelativeMouseMode(static_cast<SDL_bool>(input.IsCursorCaptured()));
+  if (input.cursorConfined != static_cast<bool>(SDL_GetWindowGrab(window)))
+    SDL_SetWindowGrab(window, static_cast<SDL_bool>(input.cursorConfined));
   if (input.wantsText != SDL_IsTextInputActive()) input.wantsText ? SDL_StartTextInput() : SDL_StopTextInput();
   device.screenNeverSleeps ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }
@@ -64,7 +66,7 @@ Window::~Window() {
 void Window::Poll(Client& client) {
   Input& input = client.Get<Input>();
   Device& device = client.Get<Device>();
-  GrantWishes(input, device);
+  GrantWishes(window_, input, device);
 
   Vec2& screenSize = client.Get<Screen>().size;
   for (SDL_Event event; SDL_PollEvent(&event);) {

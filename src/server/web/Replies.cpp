@@ -7,8 +7,6 @@
 namespace zd::web {
 namespace {
 
-constexpr std::size_t kLongestName = 32;
-
 /// Removes the first character of the text and returns it.
 std::string_view TakeCharacter(std::string_view& text) {
   std::size_t length = 1;

@@ -44,9 +44,9 @@ class FirstStart {
   void SignUp() {
     rig_.Web().SignUp("Taken");
     Propose("Admin");
-    AwaitText(rig_, *player_, Said("Try Another NickName!"));
+    AwaitText(rig_, *player_, "Try Another NickName!");
     Propose("Taken");
-    AwaitText(rig_, *player_, Said("Nickname Has Taken!"));
+    AwaitText(rig_, *player_, "Nickname Has Taken!");
     Tap("FEMALE");
     Stage("sign-up");
     Propose("Newcomer");

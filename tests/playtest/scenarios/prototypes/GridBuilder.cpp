@@ -53,11 +53,12 @@ void PlayGridBuilder(const Playtest& playtest) {
   Rig rig(std::make_shared<Catalog>(), playtest.rigOptions);
   Workshop shop(rig);
   StructurePlacer& tool = AddTool(shop);
-  const auto build = [&] {
+  const auto build = [&](const char* copy = "Brick(Clone)") {
     rig.Run(1);
     shop.Strike(InputKey::B);
-    return shop.scene.Named("Brick(Clone)").size();
+    return shop.scene.Named(copy).size();
   };
+  const auto yaw = [](const Object& object) { return std::lround(ToEuler(object.Rotation()).y); };
   shop.Strike(InputKey::Digit3);
   shop.Strike(InputKey::MouseRight);
   rig.Require(build() == 1 && glm::distance(shop.scene.Find("Brick(Clone)")->Position(), Vec3(0, 0, 16)) < 1e-3f,
@@ -65,6 +66,23 @@ void PlayGridBuilder(const Playtest& playtest) {
   rig.Require(build() == 1, "no second wall in the same place");
   tool.BuildPointRef->SetPosition({4, 8, 16});
   rig.Require(build() == 1, "no wall in mid-air");
+
+  tool.BuildPointRef->SetPosition({8.7f, 0.4f, 15});
+  rig.Run(1);
+  shop.Strike(InputKey::Digit2);
+  shop.input.Press(InputKey::B);
+  rig.Run(1);
+  shop.input.Release(InputKey::B);
+  rig.Require(shop.scene.Named("Brick(Clone)").size() == 1, "nothing built while the tool is off");
+  shop.Strike(InputKey::Digit2);
+  shop.Strike(InputKey::Digit3);
+  shop.Strike(InputKey::R);
+  shop.Strike(InputKey::MouseRight);
+  rig.Require(build("Wood(Clone)") == 1 && yaw(*shop.scene.Find("Wood(Clone)")) == 180,
+              "a second press of the material key to go back to wood, and the wall to turn half round");
+  shop.Strike(InputKey::Digit1);
+  shop.Strike(InputKey::R);
+  rig.Require(yaw(*tool.pieces[StructurePlacer::kStairs].rotationReference) == 90, "the stairs to turn a quarter");
   playtest.Stage(rig, "grid builder");
 
   auto& menu = shop.scene.Create("Menu").Add<uicontroller>();
@@ -72,8 +90,8 @@ void PlayGridBuilder(const Playtest& playtest) {
   menu.ExitMenuButtton = shop.scene.Create("Close").Add<Button>([&] { menu.SetTimeScale(1); });
   shop.Strike(InputKey::P);
   shop.Strike(InputKey::K);
-  rig.Require(shop.client.clock.timeScale == 0 && !shop.input.cursorLocked,
-              "time to stand still and the cursor to be free in the menu");
+  rig.Require(shop.client.clock.timeScale == 0 && !shop.input.cursorLocked && shop.input.cursorConfined,
+              "time to stand still and the cursor to be free within the window in the menu");
   shop.Strike(InputKey::Escape);
   shop.Strike(InputKey::K);
   rig.Require(tool.pieces[StructurePlacer::kFloor].preview->IsActive(), "the rebound key to choose the floor");

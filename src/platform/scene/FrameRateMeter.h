@@ -1,7 +1,5 @@
 #pragma once
 
-#include <algorithm>
-
 #include "platform/scene/Clock.h"
 
 namespace zd {
@@ -9,12 +7,15 @@ namespace zd {
 /// The frame rate, smoothed over about ten frames.
 class FrameRateMeter {
  public:
+  /// Call once a frame.
   void Measure(const Clock& clock) { frameTime_ += (clock.unscaledDeltaTime - frameTime_) * kSmoothing; }
-  int PerSecond() const { return static_cast<int>(1 / std::max(frameTime_, kShortestFrame)); }
+  /// Frames a second; 0 before the first measure.
+  float PerSecond() const { return frameTime_ > 0 ? 1 / frameTime_ : 0; }
+  /// The same with the fraction dropped.
+  int WholePerSecond() const { return static_cast<int>(PerSecond()); }
 
  private:
   static constexpr float kSmoothing = 0.1f;
-  static constexpr float kShortestFrame = 1e-6f;
 
   float frameTime_ = 0;
 };
