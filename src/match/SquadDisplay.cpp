@@ -26,30 +26,47 @@ void SquadDisplay::Start() {
 void SquadDisplay::ShowAlone() { FillTable({&avatar.Self()}); }
 
 void SquadDisplay::StartShowFriend() {
-  std::vector<Object*> members = avatar.CenterAllPlayer->GetGameObjectTeamTag(avatar.squad.MyRealyTeam);
-  if (members.size() > tags::kSquadSize) members.resize(tags::kSquadSize);
-  if (!members.empty()) FillTable(members);
+  Teamm.clear();
+  for (Object* member : avatar.CenterAllPlayer->GetGameObjectTeamTag(avatar.squad.MyRealyTeam))
+    Teamm.emplace_back(member);
+  avatar.timers.After(1, "Level2StartShowFriend", [this] { Level2StartShowFriend(); });
+}
 
-  for (const Handle<Object>& former : std::exchange(marked_, {})) {
-    if (former) Mark(*former, 0);
-  }
-  for (std::size_t row = 0; row < members.size(); ++row) {
-    if (members[row] == &avatar.Self()) continue;
-    Mark(*members[row], row + 1);
-    marked_.emplace_back(members[row]);
-  }
+void SquadDisplay::Level2StartShowFriend() {
+  std::vector<Object*> members;
+  for (const Handle<Object>& member : Teamm) members.push_back(member.Get());
+  // A squad of more than four, which the confirmation is about to break up, leaves the table as it is.
+  if (std::ssize(members) <= tags::kSquadSize && !members.empty()) FillTable(members);
+  avatar.timers.After(1, "Level3StartShowFriend", [this] { Level3StartShowFriend(); });
+}
+
+void SquadDisplay::Level3StartShowFriend() {
+  ForEachMate([this](Object& mate, int number) {
+    MarkOver(mate, NumberUIFriendObject, 5).Get<TextWor>().WhatNumberwant(avatar.drop.IminPlane ? 0 : number);
+  });
+  avatar.timers.After(1, "Level4StartShowFriend", [this] { Level4StartShowFriend(); });
+}
+
+void SquadDisplay::Level4StartShowFriend() {
+  ForEachMate([this](Object& mate, int number) {
+    MarkOver(mate, ArrowFriends, 100).Get<ArrowFriendsSc>().WhatNumberwant(number);
+  });
+  Teamm.clear();
 }
 
 void SquadDisplay::FillTable(const std::vector<Object*>& members) {
   for (std::size_t row = 0; row < tableFriends.size(); ++row) {
-    tableFriends[row]->SetActive(row < members.size());
-    if (row < members.size()) PlayersFriends[row]->text = DisplayText(members[row]->Name());
+    const bool shown = row < members.size();
+    tableFriends[row]->SetActive(shown);
+    if (shown && members[row]) PlayersFriends[row]->text = DisplayText(members[row]->Name());
   }
 }
 
-void SquadDisplay::Mark(Object& mate, int number) {
-  MarkOver(mate, NumberUIFriendObject, 5).Get<TextWor>().WhatNumberwant(avatar.drop.IminPlane ? 0 : number);
-  MarkOver(mate, ArrowFriends, 100).Get<ArrowFriendsSc>().WhatNumberwant(number);
+void SquadDisplay::ForEachMate(const std::function<void(Object&, int)>& mark) const {
+  for (int row = 0; row < std::min<int>(Teamm.size(), tags::kSquadSize); ++row) {
+    Object* mate = Teamm[row].Get();
+    if (mate && mate != &avatar.Self()) mark(*mate, row + 1);
+  }
 }
 
 }  // namespace zd

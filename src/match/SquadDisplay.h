@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "common/Tags.h"
@@ -13,6 +14,7 @@ namespace zd {
 class Label;
 
 /// Shows the owner his squad: a table of names, and over each mate a number and a map arrow in his row's colour.
+/// Every 4 s it takes the squad, and then writes the table, the numbers and the arrows one second apart.
 class SquadDisplay : public AvatarPart {
  public:
   using AvatarPart::AvatarPart;
@@ -30,11 +32,14 @@ class SquadDisplay : public AvatarPart {
 
  private:
   void StartShowFriend();
+  void Level2StartShowFriend();
+  void Level3StartShowFriend();
+  void Level4StartShowFriend();
   void FillTable(const std::vector<Object*>& members);
-  /// Gives a mate's marks their number, from 1; 0 hides them.
-  void Mark(Object& mate, int number);
+  /// Calls `mark` with each mate still there and his number, from 1, leaving the owner out.
+  void ForEachMate(const std::function<void(Object&, int)>& mark) const;
 
-  std::vector<Handle<Object>> marked_;
+  std::vector<Handle<Object>> Teamm;  ///< The squad as last taken, in the registry's order.
 };
 
 }  // namespace zd

@@ -25,14 +25,14 @@ void ManaBlue::StartMoveZone() {
 void ManaBlue::Announce(std::size_t stage) {
   const float divisor = kStages[stage].divisor;
   WhiteWhiteCircle->SetLocalScale(WhiteWhiteCircle->LocalScale() / Vec3(divisor, 1, divisor));
-  timers.After(kStages[stage].TimeToLevel, "Level", [this, stage] { Level(stage); });
+  timers.After(kStages[stage].TimeToLevel, fmt::format("Level{}", stage + 1), [this, stage] { Level(stage); });
 }
 
 void ManaBlue::Level(std::size_t stage) {
   Show(true);
   Self().Get<Animator>().SetInteger("Level", stage + 1);
   Warn();
-  timers.After(kStages[stage].EndMovingLevel, "EndLevel",
+  timers.After(kStages[stage].EndMovingLevel, fmt::format("EndLevel{}", stage + 1),
                [this, stage] { stage + 1 < kStages.size() ? Announce(stage + 1) : Collapse(); });
 }
 
