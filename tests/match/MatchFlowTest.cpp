@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "common/Profile.h"
 #include "content/scenes/GameCatalog.h"
 #include "harness/Home.h"
@@ -7,12 +9,15 @@
 #include "harness/Royale.h"
 #include "match/ManagGame.h"
 #include "match/ResultsSheet.h"
+#include "match/hud/KnockOrEliment.h"
 #include "match/zone/ManaBlue.h"
 #include "platform/device/Device.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Environment.h"
+#include "platform/ui/Label.h"
 #include "player/CenterPlayersInMatchScript.h"
 #include "player/PlayerSettingScriptNow.h"
+#include "world/NameScript.h"
 
 namespace zd {
 namespace {
@@ -132,6 +137,52 @@ TEST_F(MatchFlow, TheMadeUpPlayersGatherWhileWaitingAndFallOneEveryEightPointSix
     falls.push_back(rig.Now());
   }
   for (std::size_t i = 1; i < falls.size(); ++i) EXPECT_NEAR(falls[i] - falls[i - 1], 8.6, 0.03);
+}
+
+TEST_F(MatchFlow, WhileWaitingTheMadeUpPlayersGrowByOneToSevenATime) {
+  ScriptedPlayer& master = *Gather(1, [](Prefs& prefs) { prefs.Set(keys::WaitTimeToStartGame, 600); })[0];
+  int& simulated = master.Avatar().population.FaIntPlay;
+  std::set<int> rises;
+  for (int rise = 0; rise < 60; ++rise) {
+    simulated = 0;
+    ASSERT_TRUE(rig.RunUntil([&] { return simulated != 0; }, 4.5));
+    rises.insert(simulated);
+  }
+  EXPECT_EQ(rises, (std::set<int>{1, 2, 3, 4, 5, 6, 7}));
+}
+
+TEST_F(MatchFlow, MadeUpKillsShowEveryTwentySecondsWhileMoreThanFiveAreMadeUp) {
+  ScriptedPlayer& player = *Land(1)[0];
+  Scene& scene = player.client.scene;
+  scene.Create("NamePlayers").SetTag(tags::kBotNames).Add<NameScript>().FetchNames = {"Ana", "Bob"};
+  int& simulated = player.Avatar().population.FaIntPlay;
+  const auto rows = [&] {
+    std::vector<std::string> texts;
+    scene.ForEach<KnockOrEliment>([&](const KnockOrEliment& row) { texts.push_back(row.textt->text); });
+    return texts;
+  };
+  for (const int pinned : {6, 5}) {
+    std::vector<double> shown;
+    bool showing = !rows().empty();
+    // Stage direction: the made-up players stop falling.
+    const auto watch = [&] {
+      simulated = pinned;
+      const std::vector<std::string> now = rows();
+      if (!now.empty() && !showing) {
+        shown.push_back(rig.Now());
+        EXPECT_TRUE(now[0].find("Ana") != std::string::npos || now[0].find("Bob") != std::string::npos) << now[0];
+      }
+      showing = !now.empty();
+      return false;
+    };
+    static_cast<void>(rig.RunUntil(watch, 65));
+    if (pinned <= 5) {
+      EXPECT_TRUE(shown.empty()) << shown.size() << " rows with " << pinned;
+      continue;
+    }
+    ASSERT_GE(shown.size(), 3u) << "with " << pinned;
+    for (std::size_t i = 1; i < shown.size(); ++i) EXPECT_NEAR(shown[i] - shown[i - 1], 20, 0.1) << i;
+  }
 }
 
 TEST_F(MatchFlow, TheRunwayLightsUpWhileTheCountRunsAndGoesDarkWhenAllHaveBoarded) {

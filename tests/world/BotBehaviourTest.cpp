@@ -119,16 +119,60 @@ TEST_F(DownedBot, WaitsFiveSecondsAfterItsFirstShotAndThenTwoToFour) {
         me.Avatar().Health = 1;
         if (body.GetBool("Fire") && !std::exchange(firing, true)) shots.push_back(rig.Now());
         firing = body.GetBool("Fire");
-        return shots.size() == 8;
+        return shots.size() == 20;
       },
-      60);
+      100);
   ASSERT_TRUE(allShot) << shots.size() << " shots";
   // A cool-down has run out once less than half a second is left of it, and the next step of five frames shoots.
-  // The first is 5 s, the others 2 to 4 s.
+  // The first is 5 s, the others 2 to 4 s, and over this many both ends of that show.
+  double shortest = 10, longest = 0;
   for (std::size_t i = 1; i < shots.size(); ++i) {
-    const double least = i == 1 ? 4.5 : 1.5, most = i == 1 ? 4.5 : 3.5;
-    EXPECT_GE(shots[i] - shots[i - 1], least - 0.01) << i;
-    EXPECT_LE(shots[i] - shots[i - 1], most + 0.12) << i;
+    const double gap = shots[i] - shots[i - 1], least = i == 1 ? 4.5 : 1.5, most = i == 1 ? 4.5 : 3.5;
+    EXPECT_GE(gap, least - 0.01) << i;
+    EXPECT_LE(gap, most + 0.12) << i;
+    if (i > 1) shortest = std::min(shortest, gap), longest = std::max(longest, gap);
+  }
+  EXPECT_LT(shortest, 2);
+  EXPECT_GT(longest, 3);
+}
+
+TEST_F(DownedBot, OneThatHasMovedLessThanFiveInAMinuteOfHuntingRemovesItself) {
+  ASSERT_TRUE(bot);
+  ASSERT_TRUE(rig.RunUntil([&] { return bot->Get<CharacterController>().IsGrounded(); }, 30));
+  // Stage direction: he stands within its range, so that it stands still to shoot him, and takes no harm.
+  const auto keepHimClose = [&] {
+    if (bot && glm::distance(me.Position(), bot->Position()) > 12)
+      me.Place(bot->Position() + Vec3{8, 0, 0}, bot->Position());
+    me.Avatar().Health = 1;
+  };
+  ASSERT_TRUE(rig.RunUntil([&] { return keepHimClose(), bot->Get<NavAgent>().IsEnabled(); }, 3));
+  const double huntFrom = rig.Now();
+  // The check comes a minute after the hunt began, and every copy lets the bot go 2 s after it.
+  EXPECT_FALSE(rig.RunUntil([&] { return keepHimClose(), !bot; }, 61.5));
+  EXPECT_TRUE(rig.RunUntil([&] { return keepHimClose(), !bot; }, 1.5));
+  EXPECT_NEAR(rig.Now() - huntFrom, 62, 0.5);
+}
+
+TEST(StuckBot, TheCheckThatItIsStuckCountsFiveUnitsAsMoving) {
+  for (const float shift : {4.5f, 5.5f}) {
+    Rig rig{GameCatalog()};
+    ScriptedPlayer& me = *StartSkirmish(rig, 1)[0];
+    me.client.Get<Network>().InstantiateRoomObject(BotWaves::PlayerNotReal, OnStreet(20, 5) + kUp * 150.0f);
+    rig.Step();
+    const Handle<Object> bot = me.client.scene.FindWithTag(tags::kBot);
+    ASSERT_TRUE(bot);
+    const auto keepHimClose = [&] {
+      if (bot && glm::distance(me.Position(), bot->Position()) > 12)
+        me.Place(bot->Position() + Vec3{8, 0, 0}, bot->Position());
+      me.Avatar().Health = 1;
+    };
+    ASSERT_TRUE(rig.RunUntil([&] { return keepHimClose(), bot && bot->Get<NavAgent>().IsEnabled(); }, 30));
+    rig.Run(0.5);
+    // Stage direction: halfway through the minute, it is carried a little way along the street.
+    ASSERT_FALSE(rig.RunUntil([&] { return keepHimClose(), !bot; }, 30));
+    ASSERT_TRUE(bot);
+    bot->Get<NavAgent>().Warp(bot->Position() + Vec3{0, 0, shift});
+    EXPECT_EQ(rig.RunUntil([&] { return keepHimClose(), !bot; }, 34), shift < 5) << shift;
   }
 }
 
