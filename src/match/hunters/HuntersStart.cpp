@@ -87,6 +87,8 @@ void HuntersStart::CounteringTimeHuntersMode() {
 
 void HuntersStart::ArmMastersDecisions() {
   avatar.timers.After(0, "StartVoteMap", [this] {
+    // Only the master may open the vote: one who handed over since the count ended leaves it to the next.
+    if (!avatar.Net().IsMasterClient()) return;
     if (auto* relay = avatar.GetScene().FindFirst<StaFx>())
       relay->View().Send(calls::StartVoteMap, To::AllBuffered, true);
   });
