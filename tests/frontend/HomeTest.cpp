@@ -63,6 +63,22 @@ TEST(Home, BrowsingSkinsStopsAtTheEndsAndLeavingRestoresTheWornOne) {
   EXPECT_TRUE(player.client.Get<Device>().quitRequested);
 }
 
+TEST(Home, SkinsZeroOneAndSixAreOwnedFromTheStartAndTheOthersOfferTheirPrice) {
+  Rig rig(GameCatalog());
+  ScriptedPlayer& player = EnterLobby(rig, "Ann");
+  const auto& character = player.client.scene.Find("Character")->Get<LobbyPlayer>();
+  Press(rig, player, "Skins");
+  for (int i = 0; i < 35 && character.numClothechar > 0; ++i) Press(rig, player, "PreviousSkin");
+  const std::string_view offers[] = {"USE", "USE", "700", "700", "1500", "1700", "USE", "2000"};
+  for (int skin = 0; skin < std::ssize(offers); ++skin) {
+    SCOPED_TRACE(skin);
+    ASSERT_EQ(character.numClothechar, skin);
+    EXPECT_EQ(character.TextButtonBuy->text, offers[skin]);
+    EXPECT_EQ(character.ImagecoininTextButtonBuy->IsActiveSelf(), offers[skin] != "USE");
+    Press(rig, player, "NextSkin");
+  }
+}
+
 TEST(Home, TheExtrasUnfoldAndTheirPanelsOpenAndClose) {
   Rig rig(GameCatalog());
   ScriptedPlayer& player = EnterLobby(rig, "Ann");

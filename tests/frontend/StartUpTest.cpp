@@ -13,6 +13,7 @@
 #include "frontend/startup/StartLoading.h"
 #include "harness/Home.h"
 #include "platform/device/Device.h"
+#include "platform/ui/Label.h"
 #include "world/NameScript.h"
 
 namespace zd {
@@ -75,6 +76,30 @@ TEST_F(StartUp, AFileDamagedLaterIsFetchedAgainAndThePreviousVersionsIsDeleted) 
   EXPECT_EQ(rig.Web().TimesAsked(".obb"), 2);
   EXPECT_TRUE(Expansion::Read(file));
   EXPECT_FALSE(exists(previous));
+}
+
+TEST(Download, ItsCountIsWrittenTwiceASecondFrom2500MegabytesAndOnceBelow) {
+  for (const auto& [megabytes, period] : {std::pair{2500, 0.5}, {2499, 1.0}}) {
+    SCOPED_TRACE(megabytes);
+    Rig rig(GameCatalog());
+    Client& client = AddPlayer(rig, "Ann");
+    client.Get<Device>().memoryMegabytes = megabytes;
+    client.LoadScene(scenes::kStart);
+    rig.Step();
+    const Label& status = *client.scene.FindFirst<StartLoading>()->ProgressMBdownloader;
+    std::vector<double> counts;
+    std::string shown = status.text;
+    ASSERT_TRUE(rig.RunUntil(
+        [&] {
+          if (client.scene.Index() != scenes::kStart) return true;
+          if (status.text != shown && status.text.find("MB / ") != std::string::npos) counts.push_back(rig.Now());
+          shown = status.text;
+          return false;
+        },
+        40));
+    ASSERT_GE(counts.size(), 3u);
+    for (std::size_t i = 1; i < counts.size(); ++i) EXPECT_NEAR(counts[i] - counts[i - 1], period, 0.05);
+  }
 }
 
 TEST_F(StartUp, FourFailuresShowThePanelAndALaterEntryAsksForNothing) {

@@ -3,6 +3,7 @@
 #include "common/Keys.h"
 #include "common/Scenes.h"
 #include "content/scenes/GameCatalog.h"
+#include "frontend/screens/LoadingManager.h"
 #include "harness/Party.h"
 #include "lobby/Launcher.h"
 #include "lobby/party/ConvertRequsetJoinLobby.h"
@@ -107,6 +108,46 @@ TEST(Ping, ItsColourFollowsItsBand) {
     EXPECT_THAT(ping.text, MatchesRegex("[0-9]+ms"));
     EXPECT_EQ(ping.color, Rgb(each.red << 16 | each.green << 8 | each.blue));
   }
+}
+
+TEST(Ping, ItIsWrittenEveryFiveSeconds) {
+  Rig rig(GameCatalog());
+  const ScriptedPlayer& ann = EnterLobby(rig, "Ann");
+  Label& ping = *ann.client.scene.FindFirst<Launcher>()->PingServer;
+  std::vector<double> writes;
+  ping.text.clear();
+  for (const double until = rig.Now() + 17; rig.Now() < until;) {
+    rig.Step();
+    if (ping.text.empty()) continue;
+    writes.push_back(rig.Now());
+    ping.text.clear();
+  }
+  ASSERT_GE(writes.size(), 3u);
+  for (std::size_t i = 1; i < writes.size(); ++i) EXPECT_NEAR(writes[i] - writes[i - 1], 5, 0.05);
+}
+
+TEST(MatchingCounter, AloneTheOverlayComesAfterHalfASecondAndTheMatchAfterOne) {
+  Rig rig(GameCatalog());
+  const ScriptedPlayer& ann = EnterLobby(rig, "Ann");
+  rig.Run(8);
+  const Object& overlay = *ann.client.scene.FindFirst<LoadingManager>()->CanvesBackrounds;
+  ann.client.scene.FindFirst<Launcher>()->ConnectBattleRoyale();
+  const double pressed = rig.Now();
+  struct Mark {
+    double at;  // Seconds after the press.
+    bool overlaid, inLobby;
+  };
+  for (const Mark mark :
+       {Mark{0.45, false, true}, Mark{0.55, true, true}, Mark{0.95, true, true}, Mark{1.05, false, false}}) {
+    rig.Run(mark.at - (rig.Now() - pressed));
+    SCOPED_TRACE(mark.at);
+    EXPECT_EQ(ann.client.scene.Index() == scenes::kLobby, mark.inLobby);
+    if (mark.inLobby) {
+      EXPECT_EQ(overlay.IsActive(), mark.overlaid);
+    }
+  }
+  EXPECT_EQ(rig.Web().TimesAsked(web::kConnection), 0);
+  EXPECT_FALSE(ann.client.prefs.Has(keys::IwantCreateCustumRoom));
 }
 
 /// Ann leads Bo, and the server cannot be reached when she presses START: her counter runs on.

@@ -125,9 +125,10 @@ TEST_F(PartyClient, AFullPartyEndsTheRequestWithoutACheck) {
 
 TEST_F(PartyClient, ThePollsKeepTheirPeriods) {
   const std::string annsId = "id=" + ann.client.prefs.Get(keys::Myid);
-  rig.Run(30);
+  rig.Run(35);
   ExpectGaps(web::kCheckMyLobbyForMaster, "id=Ann", 5, 5);
   ExpectGaps(web::kGetLobbyRequest, annsId, 4, 6);
+  ExpectGaps(web::kSendUpdate, "me=Ann", 17, 1);
 
   // After showing a request the leader looks again 8 s later.
   asked.clear();

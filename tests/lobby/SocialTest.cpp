@@ -15,6 +15,7 @@
 #include "lobby/older/OlderLaunchers.h"
 #include "lobby/party/PartyRecord.h"
 #include "platform/input/Input.h"
+#include "platform/net/Network.h"
 #include "platform/ui/AnchoredRect.h"
 #include "platform/ui/Label.h"
 
@@ -67,6 +68,46 @@ TEST(Friends, ARequestSentBeforeTheIdArrivesWaitsForItOrSaysWhy) {
   const std::string cysId = fmt::format("{}?id=Cy", web::kGetId);
   EXPECT_EQ(rig.Web().TimesAsked(cysId), 1) << "a failed id request waits for a new start";
   EXPECT_TRUE(cy.CanPress("AddFriendByN"));
+}
+
+TEST(Friends, TheIdIsAskedThreeSecondsAfterTheLobbyAndEveryFiveWhileRefusedThenTheListsFollow) {
+  Rig rig(GameCatalog());
+  ScriptedPlayer& ann = EnterLobby(rig, "Ann");
+  rig.Run(10);
+  std::vector<double> ids, friends, requests;
+  int refusals = 2;
+  rig.Web().tamper = [&](std::string_view target, web::Response& response) {
+    if (target.starts_with(web::kGetId)) {
+      ids.push_back(rig.Now());
+      if (refusals-- > 0) response.text = web::kError;
+    }
+    if (target.starts_with(web::kGetFriends)) friends.push_back(rig.Now());
+    if (target.starts_with(web::kGetRequest)) requests.push_back(rig.Now());
+  };
+  // A device without an id asks for one each time the relay's lobby is joined.
+  ann.client.prefs.Delete(keys::Myid);
+  const Network& network = ann.client.Get<Network>();
+  Press(rig, ann, "Region");
+  Press(rig, ann, "Asia");
+  rig.Await(
+      "the switch to begin", [&] { return network.State() != NetworkState::JoinedLobby; }, 5);
+  rig.Await(
+      "the new region's lobby", [&] { return network.State() == NetworkState::JoinedLobby; }, 10);
+  const double joined = rig.Now();
+  friends.clear();
+  requests.clear();
+  rig.Run(16);
+
+  ASSERT_EQ(ids.size(), 3u);
+  EXPECT_NEAR(ids[0] - joined, 3, 0.1);
+  EXPECT_NEAR(ids[1] - ids[0], 5, 0.1);
+  EXPECT_NEAR(ids[2] - ids[1], 5, 0.1);
+  EXPECT_TRUE(ann.client.prefs.Has(keys::Myid));
+  const auto first = [](const std::vector<double>& times, double after) {
+    return *std::ranges::find_if(times, [&](double at) { return at > after; });
+  };
+  EXPECT_LT(first(friends, ids[2]) - ids[2], 0.2) << "the friends at once";
+  EXPECT_NEAR(first(requests, ids[2]) - first(friends, ids[2]), 2, 0.2) << "the requests two seconds later";
 }
 
 /// Ann's friends and requests as a tampered server tells them, with Bo and Al in her party.
@@ -147,6 +188,32 @@ TEST_F(FriendLists, AnyAnswerButNobodyLightsTheRequestBadges) {
     AwaitPolls();
     EXPECT_EQ(Manager().ThereRequest1->IsActiveSelf(), lit);
     EXPECT_EQ(Manager().ThereRequest2->IsActiveSelf(), lit);
+  }
+}
+
+TEST_F(FriendLists, ThePopupsActionsLeaveASecondAfterThePressAndAnAddByNameTwo) {
+  AwaitPolls();
+  const float period = std::exchange(ann.client.scene.FindFirst<FriendsManager>()->EveryXGetFriendsList, 1000);
+  rig.Run(period + 1);
+  struct Case {
+    std::vector<const char*> opening;
+    const char* action;
+    std::string_view script;
+    double seconds;
+  };
+  const Case cases[] = {{{"MoreOption"}, "Unfriendob", web::kUnfriend, 1},
+                        {{"AddByName", "FriendName"}, "AddFriendByN", web::kSendRequest, 2}};
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.action);
+    for (const char* control : each.opening) Press(rig, ann, control);
+    if (each.action == std::string_view("AddFriendByN")) ann.Type("Gus");
+    rig.Step();
+    const int before = rig.Web().TimesAsked(each.script);
+    const double pressed = rig.Now();
+    ann.Tap(each.action);
+    rig.Await(
+        "the request", [&] { return rig.Web().TimesAsked(each.script) > before; }, 5);
+    EXPECT_NEAR(rig.Now() - pressed, each.seconds, 0.15);
   }
 }
 
@@ -259,6 +326,31 @@ TEST_F(Chat, OneMessageGoesOutInFourSecondsAFailedOneStaysAndTheTickerShowsTheNe
     if (target.starts_with(web::kLastOneChat)) response.text = "Ann: caf\xE9";
   };
   AwaitText(rig, ann, "Ann: café");
+}
+
+std::vector<double> Gaps(const std::vector<double>& times) {
+  std::vector<double> gaps;
+  for (std::size_t i = 1; i < times.size(); ++i) gaps.push_back(times[i] - times[i - 1]);
+  return gaps;
+}
+
+TEST_F(Chat, TheOpenWindowAsksEveryTwoSecondsAndTheTickerEverySixWhileItShows) {
+  std::vector<double> lines, ticker;
+  rig.Web().tamper = [&](std::string_view target, web::Response&) {
+    if (target.starts_with(web::kChat)) lines.push_back(rig.Now());
+    if (target.starts_with(web::kLastOneChat)) ticker.push_back(rig.Now());
+  };
+  rig.Run(13);
+  EXPECT_TRUE(ticker.empty()) << "the open window covers the ticker";
+  ASSERT_GE(lines.size(), 6u);
+  for (const double gap : Gaps(lines)) EXPECT_NEAR(gap, 2, 0.1);
+
+  Press(rig, ann, "Close");
+  lines.clear();
+  rig.Run(19);
+  EXPECT_TRUE(lines.empty()) << "a closed window asks for nothing";
+  ASSERT_GE(ticker.size(), 3u);
+  for (const double gap : Gaps(ticker)) EXPECT_NEAR(gap, 6, 0.1);
 }
 
 TEST(TopFive, ShowsTheServersRowsInOrderOrPlaceholdersWhenItsRequestsFail) {

@@ -17,8 +17,9 @@ struct Phrase {
   const char *arabic, *russian, *spanish, *french, *german;
 };
 
-// Each phrase is one line: Arabic is shaped beforehand, and could not be wrapped. The sign-up's messages and the
-// shops' USE, SELECT, BUY and OWNED are shown as they stand, in every language, so they have no entry.
+// Each phrase is one line: Arabic is shaped beforehand, and could not be wrapped. The sign-up's messages, the shops'
+// USE, SELECT, BUY and OWNED, the pages' titles and the friend rows' states and places are shown as they stand, in
+// every language, so they have no entry.
 // clang-format off
 constexpr Phrase kPhrases[] = {
     {"START", "ابدأ", "СТАРТ", "JUGAR", "JOUER", "START"},
@@ -81,21 +82,12 @@ constexpr Phrase kPhrases[] = {
     {"TOO DARK?", "الصورة مظلمة؟", "СЛИШКОМ ТЕМНО?", "¿MUY OSCURO?", "TROP SOMBRE ?", "ZU DUNKEL?"},
     {"Turn up the light in the lobby.", "زد الإضاءة في الردهة", "Прибавьте света в лобби.", "Sube la luz del vestíbulo.", "Augmente la lumière de l'accueil.", "Mach das Licht in der Lobby heller."},
     {"BRIGHTEN", "إضاءة", "ЯРЧЕ", "ACLARAR", "ÉCLAIRCIR", "HELLER"},
-    {"SKIN", "الزي", "СКИН", "ASPECTO", "TENUE", "SKIN"},
-    {"Weapon Styles", "أشكال الأسلحة", "Стили оружия", "Estilos de armas", "Styles d'armes", "Waffenstile"},
-    {"BUY COINS", "شراء العملات", "КУПИТЬ МОНЕТЫ", "COMPRAR MONEDAS", "ACHETER DES PIÈCES", "MÜNZEN KAUFEN"},
     {"No friends yet. Add one by name, or tap a line in the chat.", "لا أصدقاء بعد. أضف صديقا باسمه أو اضغط على سطر في الدردشة", "Друзей пока нет. Добавьте по имени или нажмите на строку в чате.", "Aún no tienes amigos. Añade uno por su apodo o toca una línea del chat.", "Pas encore d'amis. Ajoute-en un par son pseudo ou touche une ligne du chat.", "Noch keine Freunde. Füge einen per Name hinzu oder tippe auf eine Chatzeile."},
     {"No friend requests yet.", "لا توجد طلبات صداقة بعد", "Заявок в друзья пока нет.", "Aún no hay solicitudes.", "Aucune demande pour l'instant.", "Noch keine Anfragen."},
     {"COIN PACKS", "حزم العملات", "НАБОРЫ МОНЕТ", "PAQUETES", "PACKS DE PIÈCES", "MÜNZPAKETE"},
     {"Coming soon", "قريبا", "Скоро", "Próximamente", "Bientôt", "Demnächst"},
 
     {"Friends cannot be reached yet. Try again soon.", "الأصدقاء غير متاحين بعد. حاول بعد قليل", "Друзья пока недоступны. Попробуйте чуть позже.", "Aún no se puede llegar a los amigos. Inténtalo pronto.", "Les amis sont encore injoignables. Réessaie bientôt.", "Freunde sind noch nicht erreichbar. Versuch es gleich noch einmal."},
-    {"FRIENDS", "الأصدقاء", "ДРУЗЬЯ", "AMIGOS", "AMIS", "FREUNDE"},
-    {"Online", "متصل", "В сети", "En línea", "En ligne", "Online"},
-    {"Offline", "غير متصل", "Не в сети", "Desconectado", "Hors ligne", "Offline"},
-    {"In Lobby", "في الردهة", "В лобби", "En el vestíbulo", "À l'accueil", "In der Lobby"},
-    {"In Lobby - Joined With You", "في الردهة - معك", "В лобби - с вами", "En el vestíbulo - contigo", "À l'accueil - avec toi", "In der Lobby - bei dir"},
-    {"- Joined With You", "- معك", "- с вами", "- contigo", "- avec toi", "- bei dir"},
     {"Friends", "الأصدقاء", "Друзья", "Amigos", "Amis", "Freunde"},
     {"Requests", "الطلبات", "Заявки", "Solicitudes", "Demandes", "Anfragen"},
     {"Add", "إضافة", "Добавить", "Añadir", "Ajouter", "Neu"},
