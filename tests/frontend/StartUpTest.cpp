@@ -101,6 +101,16 @@ TEST_F(StartUp, FourFailuresShowThePanelAndALaterEntryAsksForNothing) {
   EXPECT_EQ(names.front(), "Ann");
 }
 
+TEST_F(StartUp, TheBotsNamesLeaveOutThoseThatCouldNotTravel) {
+  Tamper(web::kGetName, {.text = "  Ann❂" + std::string(300, 'w') + "❂\xff\xfe❂Bo❂"});
+  client.LoadScene(scenes::kLobby);
+  AwaitHome(rig, player);
+  client.LoadScene(scenes::kBackToHunters);
+  rig.Step();
+  const auto& names = client.scene.FindWithTag(tags::kBotNames)->Get<NameScript>().FetchNames;
+  EXPECT_EQ(names, (std::vector<std::string>{"Ann", "Bo"}));
+}
+
 TEST_F(StartUp, AnOldVersionIsSentToTheUpdateAddressAndStoresNothingElse) {
   std::string opened;
   client.Get<Device>().browser = [&](const std::string& address) { opened = address; };
