@@ -42,9 +42,7 @@ void Reader::Get(float& value) {
   std::uint32_t bits = 0;
   for (const std::uint32_t byte : Take(sizeof bits)) bits = bits >> 8 | byte << 24;
   value = std::bit_cast<float>(bits);
-  // Far beyond anything in a game, and small enough that sums and products stay finite and that it rounds to an int.
-  constexpr float kLargest = 1e9f;
-  Require(std::abs(value) <= kLargest);
+  Require(std::abs(value) <= kLargestNumber);
 }
 
 void Reader::Get(std::string& text) {

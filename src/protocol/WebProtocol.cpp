@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "protocol/Bytes.h"
+
 namespace zd::web {
 namespace {
 
@@ -58,7 +60,7 @@ std::optional<int> ParseInt(std::string_view text) { return ParseWhole<int>(Bare
 
 std::optional<float> ParseFloat(std::string_view text) {
   const auto value = ParseWhole<float>(BareNumber(text));
-  return value && std::isfinite(*value) ? value : std::nullopt;
+  return value && std::abs(*value) <= wire::kLargestNumber ? value : std::nullopt;
 }
 
 }  // namespace zd::web

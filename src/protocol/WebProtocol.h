@@ -80,6 +80,7 @@ std::optional<std::string> PercentDecode(std::string_view text);
 
 /// A decimal number with an optional sign and white space around it, whatever the locale.
 std::optional<int> ParseInt(std::string_view text);
+/// The same with a fraction; empty beyond the largest number that the game's network carries.
 std::optional<float> ParseFloat(std::string_view text);
 
 }  // namespace zd::web

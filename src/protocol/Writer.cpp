@@ -14,7 +14,7 @@ void Writer::Put(std::uint32_t value) {
 void Writer::Put(std::int32_t value) { Put(static_cast<std::uint32_t>((value << 1) ^ (value >> 31))); }
 
 void Writer::Put(float value) {
-  ok_ &= std::isfinite(value);
+  ok_ &= std::abs(value) <= kLargestNumber;  // Not a NaN either.
   const auto bits = std::bit_cast<std::uint32_t>(value);
   for (int shift = 0; shift < 32; shift += 8) out_.push_back(static_cast<std::uint8_t>(bits >> shift));
 }

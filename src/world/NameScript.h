@@ -12,7 +12,7 @@ class NameScript final : public Component {
 
   void DontDes() { Self().KeepAcrossLoads(); }
 
-  std::vector<std::string> FetchNames;  ///< None is empty.
+  std::vector<std::string> FetchNames;  ///< None is empty, and each can travel.
 };
 
 }  // namespace zd

@@ -126,6 +126,16 @@ TEST_F(StartUp, FourFailuresShowThePanelAndALaterEntryAsksForNothing) {
   EXPECT_EQ(names.front(), "Ann");
 }
 
+TEST_F(StartUp, TheBotsNamesLeaveOutThoseThatCouldNotTravel) {
+  Tamper(web::kGetName, {.text = "  Ann❂" + std::string(300, 'w') + "❂\xff\xfe❂Bo❂"});
+  client.LoadScene(scenes::kLobby);
+  AwaitHome(rig, player);
+  client.LoadScene(scenes::kBackToHunters);
+  rig.Step();
+  const auto& names = client.scene.FindWithTag(tags::kBotNames)->Get<NameScript>().FetchNames;
+  EXPECT_EQ(names, (std::vector<std::string>{"Ann", "Bo"}));
+}
+
 TEST_F(StartUp, AnOldVersionIsSentToTheUpdateAddressAndStoresNothingElse) {
   std::string opened;
   client.Get<Device>().browser = [&](const std::string& address) { opened = address; };
@@ -204,8 +214,10 @@ TEST(ServerConfig, OnlyFourteenSoundFieldsAreARecord) {
   EXPECT_EQ(prefs.Get(keys::ADvideoEsmID), "app");
   EXPECT_EQ(prefs.Get(keys::DamageBotFloat), 0.2f);
   EXPECT_EQ(prefs.Get(keys::SendRateOnSerializeNumber), 8);
-  for (const std::string& bad :
-       {"23" + middle, "23" + middle + "✢8✢", "23" + middle + "✢8.5", "x" + middle + "✢8", std::string()}) {
+  // A health of 1e38 is a number, but none that a player's copies could be told.
+  const std::string hugeHealth = "✢60✢2✢0.4✢1e38✢v✢app✢i✢b✢url✢0.2✢60✢9";
+  for (const std::string& bad : {"23" + middle, "23" + middle + "✢8✢", "23" + middle + "✢8.5", "x" + middle + "✢8",
+                                 "23" + hugeHealth + "✢8", std::string()}) {
     EXPECT_FALSE(ServerConfig::Parse(bad)) << bad;
   }
 }

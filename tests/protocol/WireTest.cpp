@@ -22,6 +22,10 @@ TEST(Wire, ExtremeNumbersSurviveAndEveryTruncationIsRefused) {
 TEST(Wire, ValuesThatTheRelayWouldRefuseAreNotWritten) {
   EXPECT_FALSE(EncodeRequest(SetProfile{std::string(kMaxTextBytes + 1, 'a')}));
   EXPECT_FALSE(EncodeRequest(Spawn{.position = {0, INFINITY, 0}}));
+  EXPECT_FALSE(EncodeRequest(Spawn{.position = {0, 2 * kLargestNumber, 0}}));
+  const std::array<float, 3> farthest{-kLargestNumber, kLargestNumber, 0};
+  const Bytes packet = *EncodeRequest(Spawn{.position = farthest});
+  EXPECT_EQ(std::get<Spawn>(DecodeRequests(packet).value().at(0)).position, farthest);
   EXPECT_FALSE(EncodeRequest(Invoke{.arguments = Bytes(kMaxBlobBytes + 1)}));
 }
 

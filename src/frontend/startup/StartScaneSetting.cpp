@@ -11,6 +11,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Ui.h"
+#include "protocol/Bytes.h"
 #include "world/NameScript.h"
 #include "world/Showing.h"
 
@@ -59,7 +60,8 @@ Routine StartScaneSetting::GetNames() {
     const WebReply reply = co_await WebRequest(GetClient(), web::kGetName).Send();
     if (reply.Failed()) continue;
     NS->FetchNames = reply.Slots(NameScript::kSlots);
-    std::erase(NS->FetchNames, "");
+    // A bot's name streams to the room with it: one that no call or state could carry is no name.
+    std::erase_if(NS->FetchNames, [](const std::string& name) { return name.empty() || !wire::IsValidText(name); });
     NS->DontDes();
     co_return timers.After(0.2f, "CheckSingin", [this] { CheckSingin(); });
   } while (MayRetry());

@@ -127,6 +127,8 @@ void HuntersStart::IchosseMap(int map) {
 }
 
 void HuntersStart::DoLikeMap(int map) {
+  // Each player has one vote, which his own view carries: a second is forged, and would let one client pick the map.
+  if (Map1Likes + Map2Likes > 0) return;
   ++(map == 1 ? Map1Likes : Map2Likes);
   if (!ConvertLikesOb) return;
   map == 1 ? ConvertLikesOb->addvotemap1() : ConvertLikesOb->addvotemap2();

@@ -13,6 +13,12 @@ constexpr float kSubpixels = 64;
 /// The fallback faces are regular; thickening them by this much of an em sets them beside the bold main face.
 constexpr float kFallbackBoldEms = 0.04f;
 
+/// Jamo, compatibility jamo, their extensions and the syllables.
+bool IsHangul(char32_t code) {
+  return (code >= 0x1100 && code <= 0x11ff) || (code >= 0x3130 && code <= 0x318f) ||
+         (code >= 0xa960 && code <= 0xa97f) || (code >= 0xac00 && code <= 0xd7ff);
+}
+
 GlyphBitmap Copy(const FT_BitmapGlyphRec& glyph) {
   GlyphBitmap result{.size = glm::ivec2(glyph.bitmap.width, glyph.bitmap.rows), .offset = {glyph.left, -glyph.top}};
   for (int y = 0; y < result.size.y; ++y) {
@@ -33,10 +39,14 @@ struct Font::Face {
 
   FT_Library library = nullptr;
   std::vector<FT_Face> faces;  // The main face first.
+  FT_Face hangul = nullptr;
   FT_Stroker stroker = nullptr;
 
   /// The main face's box where no face has the character.
   Glyph Find(char32_t code) const {
+    if (hangul && IsHangul(code) && !FT_Get_Char_Index(faces.front(), code)) {
+      if (const FT_UInt index = FT_Get_Char_Index(hangul, code)) return {hangul, index};
+    }
     for (FT_Face face : faces) {
       if (const FT_UInt index = FT_Get_Char_Index(face, code)) return {face, index};
     }
@@ -54,8 +64,12 @@ Font::Font(const std::string& path) : face_(std::make_unique<Face>()) {
     return true;
   };
   if (!open(path.c_str())) return;
-  for (const char* fallback : kFallbackPaths) {
-    if (!open(fallback)) missingFallbacks_.emplace_back(fallback);
+  for (std::size_t i = 0; i < kFallbackPaths.size(); ++i) {
+    if (!open(kFallbackPaths[i])) {
+      missingFallbacks_.emplace_back(kFallbackPaths[i]);
+    } else if (i == kHangulFallback) {
+      face_->hangul = face_->faces.back();
+    }
   }
 }
 

@@ -18,14 +18,17 @@ struct GlyphBitmap {
 };
 
 /// The game's one typeface, and the faces that draw what it lacks: the scripts of East Asia, and symbols and emoji
-/// in one colour. Each character comes from the first face that has it. Measures are in ems and unhinted, so a
-/// layout holds at any size.
+/// in one colour. Each character comes from the first face that has it, except that Korean comes from the Korean
+/// face. Measures are in ems and unhinted, so a layout holds at any size.
 class Font {
  public:
   static constexpr const char* kPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-  static constexpr std::array<const char*, 2> kFallbackPaths{
-      "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
+  static constexpr std::array<const char*, 3> kFallbackPaths{
+      "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf", "/usr/share/fonts/truetype/nanum/NanumGothic.ttf",
       "/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf"};
+  /// The face among the fallbacks that draws Hangul: the first has only a handful of its syllables, and a name
+  /// drawn from two faces would not match.
+  static constexpr std::size_t kHangulFallback = 1;
   static constexpr float kLineHeight = 1.17f;
   /// From the top of a line; puts capitals in its middle.
   static constexpr float kBaseline = 0.945f;

@@ -157,14 +157,21 @@ TEST_F(Picture, LatinAndJoinedArabicTextLieOverTheLitScene) {
 }
 
 TEST_F(Picture, NamesInEastAsianScriptsAndEmojiDrawAsGlyphsNotBoxes) {
-  // No face has these: each draws as the main face's box.
-  auto& label = AddWidget(TopStrip(0, 180)).Add<Label>("\U0010FFFD\U0010FFFD", TextStyle{.fontSize = 100});
-  const std::vector<Rgba8> boxes = offscreen.Capture(client).pixels;
+  auto& label = AddWidget(TopStrip(0, 180)).Add<Label>("", TextStyle{.fontSize = 100});
+  // No face has this character: as many of it as a name has characters draw as that many of the main face's boxes.
+  const auto boxes = [&](std::string_view name) {
+    label.text.clear();
+    for (const char byte : name) {
+      if ((byte & 0xc0) != 0x80) label.text += "\U0010FFFD";
+    }
+    return offscreen.Capture(client).pixels;
+  };
   std::vector<std::vector<Rgba8>> names;
   for (const char* name : {"张伟", "李娜", "さくら", "김민준", "🙂🎮", "★♛"}) {
+    const std::vector<Rgba8> unknown = boxes(name);
     label.text = name;
     names.push_back(offscreen.Capture(client).pixels);
-    EXPECT_NE(names.back(), boxes) << name;
+    EXPECT_NE(names.back(), unknown) << name;
   }
   EXPECT_NE(names[0], names[1]);
 }

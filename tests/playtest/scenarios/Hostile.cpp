@@ -286,6 +286,7 @@ void Attack(const Playtest& test, Rig& rig, std::string_view moment) {
   rig.AllowErrors("Dropped call");
   rig.AllowErrors("Refused call");
   rig.AllowErrors(fmt::format("arrived for Player{}", rig.Clients().size()));
+  rig.AllowErrors("cannot be sent");  // By the attacker, whom the scatter puts where no number reaches.
   Client& attacker = *rig.Clients().back();
   Usurp(rig, PlayerOf(attacker));
   Vandal vandal(rig, PlayerOf(attacker), test.rigOptions.seed);

@@ -1,3 +1,4 @@
+#include "common/Calls.h"
 #include "common/Profile.h"
 #include "common/Scenes.h"
 #include "content/scenes/GameCatalog.h"
@@ -47,10 +48,13 @@ std::map<ScriptedPlayer*, int> CoinsOf(const Hunt& hunt) {
   return coins;
 }
 
-/// Team 1 wins twice on the map that the vote picks.
+/// Team 1 wins twice on the map that the vote picks. One player's client forges a stack of votes for the other map
+/// first: he still has one vote, and the others carry it.
 void PlayTwoNil(const Playtest& playtest, Hunt& hunt) {
   const auto coins = CoinsOf(hunt);
   hunt.Enter([](Rig& rig, ScriptedPlayer& player) { PressStart(rig, player, "VorezodUred"); });
+  for (int forged = 0; forged < 2 * std::ssize(hunt.players); ++forged)
+    hunt.players[0]->Avatar().View().Send(calls::LikeMap1, To::All, true);
   for (ScriptedPlayer* player : hunt.players) Press(hunt.rig, *player, "Map2");
   hunt.rig.Require(!hunt.players[0]->Sees("VS"), "the vote in the introduction's place");
   hunt.rig.Run(1);
