@@ -93,5 +93,25 @@ TEST_F(Stances, OneWhoFallsOutOfTheWorldIsPutBackAboveIt) {
   }
 }
 
+TEST_F(Stances, AJumpFromACrouchOnlyStandsUpAndTheNextRisesAboutFiveUnitsOnePointFourSecondsLater) {
+  me.Tap("State1UI");
+  rig.Run(0.5);
+  ASSERT_TRUE(avatar.stance.IsCroshing());
+  const float ground = me.Position().y;
+  me.Hold("JumpPlayerinEarthButton1");
+  ASSERT_TRUE(rig.RunUntil([&] { return avatar.stance.IsStanding(); }, 0.5));
+  const double stoodUpAt = rig.Now();
+  ASSERT_TRUE(rig.RunUntil([&] { return me.Position().y > ground + 0.2f; }, 2));
+  EXPECT_NEAR(rig.Now() - stoodUpAt, 1.4, 0.06);
+  me.LetGo("JumpPlayerinEarthButton1");
+  float peak = ground;
+  for (int frame = 0; frame < 100; ++frame) {
+    rig.Run(Rig::kFrameSeconds);
+    peak = std::max(peak, me.Position().y);
+  }
+  // Up at 17 units a second against a fall of 30 a second each second.
+  EXPECT_NEAR(peak - ground, 17 * 17 / (2 * 30.0f), 0.4f);
+}
+
 }  // namespace
 }  // namespace zd
