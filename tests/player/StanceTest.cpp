@@ -113,5 +113,16 @@ TEST_F(Stances, AJumpFromACrouchOnlyStandsUpAndTheNextRisesAboutFiveUnitsOnePoin
   EXPECT_NEAR(peak - ground, 17 * 17 / (2 * 30.0f), 0.4f);
 }
 
+TEST_F(Stances, LyingDownWithTheLauncherPutsItAwaySoStandingUpShowsEmptyHands) {
+  Give(me, {"RPG", "RPGGrenade"});
+  Press(rig, me, "ImageRPG");
+  ASSERT_TRUE(avatar.stance.IsRPG);
+  Press(rig, me, "State2UI");
+  EXPECT_FALSE(avatar.stance.IsRPG);
+  EXPECT_TRUE(me.CanPress("handjoystick"));
+  Press(rig, me, "State2UI");
+  EXPECT_EQ(avatar.animator->GetInteger("State"), AnimationState::kUnarmed);
+}
+
 }  // namespace
 }  // namespace zd
