@@ -513,6 +513,7 @@ TEST_F(Fight, BannersOfAKnockDownAKillAndAFriendLastThreeSeconds) {
     EXPECT_TRUE(seenAt(2.9)) << c.text;
     EXPECT_FALSE(seenAt(3.1)) << c.text;
   }
+  EXPECT_EQ(std::pair(avatar.results.numberKiller, avatar.results.myScoreeer), std::pair(1, 10));
 }
 
 TEST_F(Fight, AHitsArrowPointsForALittleOverASecond) {
