@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "combat/Fight.h"
 #include "combat/Prompts.h"
 #include "combat/effects/EfBlood.h"
@@ -9,6 +11,7 @@
 #include "combat/explosives/Explosives.h"
 #include "content/combat/Effects.h"
 #include "content/scenes/GameCatalog.h"
+#include "platform/audio/Soundscape.h"
 #include "platform/physics/Colliders.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
@@ -547,6 +550,25 @@ TEST_F(Fight, ABlastTakesHalfAsMuchForTwoSecondsAfterOnesOwnRocket) {
     avatar.damage.RpgOrGrendleDamage(0.6f, 0);
     EXPECT_FLOAT_EQ(avatar.Health, 1 - loss) << after;
     rig.Run(1);
+  }
+}
+
+TEST_F(Fight, AGunHeardFromAfarShootsEveryFifteenHundredthsOfASecondOrEveryNineTenthsForAFiveRoundGun) {
+  Scene& scene = me.client.scene;
+  const FxMandid& relay = *scene.FindFirst<FxMandid>();
+  for (const auto& [gun, shots] : {std::pair("AKM", 7), {"AWP", 2}}) {
+    Object& emitter = scene.Instantiate(relay.Fireobject);
+    ScFire& fire = emitter.Get<ScFire>();
+    fire.What_Weapon = gun;
+    fire.What_Vector = avatar.CameraOregnal->Position() + kRight * 3.0f;
+    std::set<uint64_t> heard;
+    for (int frame = 0; frame < 50; ++frame) {
+      rig.Run(Rig::kFrameSeconds);
+      for (const Voice& voice : me.client.Get<Soundscape>().Audible())
+        if (voice.sound == fire.sounds[*GunNumber(gun)]) heard.insert(voice.id);
+    }
+    emitter.Destroy();
+    EXPECT_EQ(std::ssize(heard), shots) << gun;
   }
 }
 
