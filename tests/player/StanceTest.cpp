@@ -46,6 +46,9 @@ TEST_F(Stances, EachStanceAndAKnockDownHoldTheViewAtTheirOwnHeightAndSide) {
       const auto [anchor, camera] = View();
       EXPECT_NEAR(glm::distance(anchor, c.view), 0, 1e-4f) << c.step << " " << anchor.x << ", " << anchor.y;
       EXPECT_NEAR(glm::distance(camera, c.view), 0, 0.05f) << c.step << " " << camera.x << ", " << camera.y;
+      // Since the landing the camera trails 4.58 units behind the anchor.
+      const Vec3 behind = avatar.CameraOregnal->Position() - avatar.camerawork->Self().Position();
+      EXPECT_NEAR(glm::length(Flat(behind)), 4.58f, 0.01f) << c.step;
       rig.Run(1);
     }
     EXPECT_EQ(avatar.animator->GetInteger("State"), c.state) << c.step;
