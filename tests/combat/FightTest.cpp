@@ -361,9 +361,10 @@ TEST_F(Fight, AButtonHeldOnAfterAGrenadeWentOffInTheHandCooksOneThatItsReleaseTh
 
 TEST_F(Fight, EveryClientThrowsAGrenadeAtThirtyUnitsASecondTenDegreesAboveTheLineOfSight) {
   const Scene& scene = other.client.scene;
-  for (const float pitch : {0.0f, 30.0f, -20.0f}) {
+  // One that went off in the hand, with no fuse left, leaves it the same way.
+  for (const auto& [pitch, fuse] : {std::pair(0.0f, 3.0f), {30.0f, 3.0f}, {-20.0f, 0.0f}}) {
     const Vec3 from = OnStreet(-20, 10) + kUp * 3.0f;
-    avatar.View().Send(calls::GrendleStart, To::All, from.x, from.y, from.z, 90.0f, pitch, 3.0f);
+    avatar.View().Send(calls::GrendleStart, To::All, from.x, from.y, from.z, 90.0f, pitch, fuse);
     ASSERT_TRUE(rig.RunUntil([&] { return scene.Find("Grendle(Clone)"); }, 0.5));
     Object& grenade = *scene.Find("Grendle(Clone)");
     const Vec3 velocity = grenade.Get<RigidBody>().velocity;
