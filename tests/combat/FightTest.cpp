@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
 #include "combat/Fight.h"
@@ -520,18 +521,27 @@ TEST_F(Fight, BannersOfAKnockDownAKillAndAFriendLastThreeSeconds) {
   EXPECT_EQ(std::pair(avatar.results.numberKiller, avatar.results.myScoreeer), std::pair(1, 10));
 }
 
-TEST_F(Fight, AHitsArrowPointsForALittleOverASecond) {
+TEST_F(Fight, AHitsArrowPointsForALittleOverASecondUnlessHealthIsAlmostGone) {
   const Object& arrow = *avatar.damage.ArrawFire;
   NetworkView& myView = other.CopyOf(me)->View();
   struct Case {
     const Call<float, float>& call;
-    double seconds;
+    float health;
+    std::optional<double> seconds;  // None: no arrow at all.
   };
-  for (const Case& c : {Case{calls::TakeDamage, 1.15}, {calls::TakeDamagee, 1.25}}) {
-    avatar.Health = 1;
-    myView.Send(c.call, To::All, 0.1f, 90.0f);
-    ASSERT_TRUE(rig.RunUntil([&] { return arrow.IsActive(); }, 0.5)) << c.call.name;
-    rig.Run(c.seconds - 0.06);
+  // A player's hit looks at the health before it, a bot's at the health it leaves.
+  constexpr float kHit = 0.01f;
+  const Case cases[] = {{calls::TakeDamage, 0.06f, 1.15},
+                        {calls::TakeDamage, 0.04f, std::nullopt},
+                        {calls::TakeDamagee, 0.065f, 1.25},
+                        {calls::TakeDamagee, 0.055f, std::nullopt}};
+  for (const Case& c : cases) {
+    avatar.Health = c.health;
+    myView.Send(c.call, To::All, kHit, 90.0f);
+    const bool shown = rig.RunUntil([&] { return arrow.IsActive(); }, 0.5);
+    EXPECT_EQ(shown, c.seconds.has_value()) << c.call.name << " " << c.health;
+    if (!shown || !c.seconds) continue;
+    rig.Run(*c.seconds - 0.06);
     EXPECT_TRUE(arrow.IsActive()) << c.call.name;
     rig.Run(0.1);
     EXPECT_FALSE(arrow.IsActive()) << c.call.name;

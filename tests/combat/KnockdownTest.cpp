@@ -73,16 +73,32 @@ TEST_F(SquadFight, AHelperKnockedDownHimselfStillGetsHisMateUpSevenSecondsAfterT
 }
 
 TEST_F(Fight, AKitHealsHalfOfFullHealthAfterFourSecondsStill) {
-  constexpr struct { float before, after; } kCases[] = {{0.2f, 0.7f}, {0.7f, 1}};
+  // At full health a kit is not even begun.
+  constexpr struct { float before, after; } kCases[] = {{0.2f, 0.7f}, {0.7f, 1}, {1, 1}};
   for (const auto& row : kCases) {
     Give(me, {"Medicine"});
+    const int kits = avatar.inventory.MedicineCount;
     avatar.Health = row.before;
     Press(rig, me, "ImageMedice");
     rig.Run(3.8);
     EXPECT_EQ(avatar.Health, row.before);
     rig.Run(0.3);
     EXPECT_FLOAT_EQ(avatar.Health, row.after) << row.before;
+    EXPECT_EQ(avatar.inventory.MedicineCount, kits - (row.before < 1 ? 1 : 0)) << row.before;
   }
+}
+
+TEST_F(Fight, OneEliminatedWhileOthersStandWatchesOneOfThemThreeSecondsLater) {
+  const CameraFollow& camera = avatar.CameraOregnal->Get<CameraFollow>();
+  avatar.Health = -0.6f;
+  ASSERT_TRUE(rig.RunUntil([&] { return avatar.results.IsGameEnd; }, 4));
+  // The death sequence begins a fifth of a second after the check that finds him eliminated.
+  const double diedAt = rig.Now();
+  rig.Run(3.1);
+  EXPECT_EQ(&*camera.target, &avatar.camerawork->Self());
+  rig.Run(0.2);
+  EXPECT_EQ(&*camera.target, &me.CopyOf(other)->camerawork->Self());
+  EXPECT_LT(rig.Now() - diedAt, 3.4);
 }
 
 TEST_F(Fight, TheVictimIsToldWhoEliminatedHimForFifteenSecondsOrFourInVorezodUred) {

@@ -127,5 +127,19 @@ TEST_F(Stances, LyingDownWithTheLauncherPutsItAwaySoStandingUpShowsEmptyHands) {
   EXPECT_EQ(avatar.animator->GetInteger("State"), AnimationState::kUnarmed);
 }
 
+TEST_F(Stances, ARideThatEndsInItsFirstSecondDropsTheHookAgainWhenTheSecondIsUp) {
+  std::vector<double> hookOff;
+  avatar.View().On(calls::ChangeClothees, avatar, [&](int, int, int mode) {
+    if (mode == ClothesMode::kZipLineOff) hookOff.push_back(rig.Now());
+  });
+  const Vec3 start = OnStreet(0, 5) + kUp * 10.0f;
+  const double startedAt = rig.Now();
+  avatar.stance.StartZipLine(start, start + Vec3(10, 0, 0));
+  rig.Run(1.5);
+  ASSERT_EQ(hookOff.size(), 2u);
+  EXPECT_NEAR(hookOff[0] - startedAt, 0.4, 0.05);
+  EXPECT_NEAR(hookOff[1] - startedAt, 1, 0.05);
+}
+
 }  // namespace
 }  // namespace zd
