@@ -60,6 +60,8 @@ void Stance::PronoButton() {
   if (!IsProno()) return;
   if (IsModeAxe) PutAxeAway();
   if (IsRPG) {
+    // The launcher is put away, so standing up later must not take the pose of one in hand.
+    IsModeWeapon = false;
     SetLauncherMode(false);
     EmptyHands(WeaponNumber::kEmptyHands);
   }

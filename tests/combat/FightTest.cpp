@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <set>
+
 #include "combat/Fight.h"
 #include "combat/Prompts.h"
 #include "combat/effects/EfBlood.h"
@@ -9,7 +12,9 @@
 #include "combat/explosives/Explosives.h"
 #include "content/combat/Effects.h"
 #include "content/scenes/GameCatalog.h"
+#include "platform/audio/Soundscape.h"
 #include "platform/physics/Colliders.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
 #include "platform/text/Font.h"
 #include "platform/ui/Image.h"
@@ -333,8 +338,11 @@ TEST_F(Fight, EveryOtherBurstOfBloodShowsANumberOverTheHeadForAMoment) {
 TEST_F(Fight, AButtonHeldOnAfterAGrenadeWentOffInTheHandCooksOneThatItsReleaseThrows) {
   auto& myCopy = other.client.scene.Find(avatar.Self().Name())->Get<PlayerSettingScriptNow>();
   std::vector<float> fuses;
-  myCopy.View().On(calls::GrendleStart, myCopy,
-                   [&](float, float, float, float, float, float fuse) { fuses.push_back(fuse); });
+  std::vector<double> thrownAt;
+  myCopy.View().On(calls::GrendleStart, myCopy, [&](float, float, float, float, float, float fuse) {
+    fuses.push_back(fuse);
+    thrownAt.push_back(rig.Now());
+  });
   Give(me, {"Grenade"});
   Press(rig, me, "ImageGrendle");
   me.Hold("Grendlejoystick");
@@ -342,11 +350,31 @@ TEST_F(Fight, AButtonHeldOnAfterAGrenadeWentOffInTheHandCooksOneThatItsReleaseTh
   EXPECT_FLOAT_EQ(avatar.Health, 0.4f);
   EXPECT_EQ(inventory.GrendleCounter, 2);
   me.LetGo("Grendlejoystick");
+  ASSERT_TRUE(rig.RunUntil([&] { return inventory.GrendleCounter == 1; }, 0.2));
+  const double releasedAt = rig.Now();
   rig.Run(1);
-  EXPECT_EQ(inventory.GrendleCounter, 1);
   ASSERT_EQ(fuses.size(), 2u);
   EXPECT_EQ(fuses[0], 0);
   EXPECT_NEAR(fuses[1], 4.5f, 0.1f);
+  // It leaves the hand half a second after the button.
+  EXPECT_NEAR(thrownAt[1] - releasedAt, 0.5, 0.05);
+}
+
+TEST_F(Fight, EveryClientThrowsAGrenadeAtThirtyUnitsASecondTenDegreesAboveTheLineOfSight) {
+  const Scene& scene = other.client.scene;
+  // One that went off in the hand, with no fuse left, leaves it the same way.
+  for (const auto& [pitch, fuse] : {std::pair(0.0f, 3.0f), {30.0f, 3.0f}, {-20.0f, 0.0f}}) {
+    const Vec3 from = OnStreet(-20, 10) + kUp * 3.0f;
+    avatar.View().Send(calls::GrendleStart, To::All, from.x, from.y, from.z, 90.0f, pitch, fuse);
+    ASSERT_TRUE(rig.RunUntil([&] { return scene.Find("Grendle(Clone)"); }, 0.5));
+    Object& grenade = *scene.Find("Grendle(Clone)");
+    const Vec3 velocity = grenade.Get<RigidBody>().velocity;
+    EXPECT_NEAR(glm::length(velocity), 30, 0.5f) << pitch;
+    EXPECT_NEAR(glm::degrees(std::asin(velocity.y / glm::length(velocity))), 10 - pitch, 1.5f) << pitch;
+    for (ScriptedPlayer* player : players)
+      for (Object* thrown : player->client.scene.Named("Grendle(Clone)")) thrown->Destroy();
+    rig.Run(0.1);
+  }
 }
 
 TEST_F(Fight, OneWhoFellHoldingAGrenadeIsRevivedUnarmed) {
@@ -414,6 +442,145 @@ TEST_F(Fight, EveryPromptShowsItsWordsAtOneSize) {
   }
   for (const Object* prompt : {&contacts.boxPrompt->Self(), &*avatar.revive.HelpUIImage})
     EXPECT_TRUE(FitsAtItsSize(*prompt->FindChild("Caption")->Find<Label>())) << prompt->Name();
+}
+
+TEST_F(Fight, EachBlowReachesAsFarAsItsOwnRay) {
+  struct Case {
+    const char* button;
+    bool axe;
+    float reach;
+  };
+  // A small bot on every client, where the blow's ray passes: just within the reach, or just beyond it.
+  constexpr float kRadius = 0.3f;
+  int view = 910;
+  for (const Case& c : {Case{"handjoystick", false, 3}, {"handjoystick2", false, 2}, {"Axejoystick", true, 5}}) {
+    if (avatar.stance.IsModeAxe != c.axe) Press(rig, me, "AxeButton");
+    rig.Run(1);
+    for (const float beyond : {-0.2f, 0.2f}) {
+      const Object& hand = *avatar.melee.ShootByHandObject;
+      const Vec3 along = c.axe ? avatar.CameraOregnal->Forward() : hand.Forward();
+      const Vec3 at = hand.Position() + along * (c.reach + beyond + kRadius);
+      const std::string name = fmt::format("Bo{}", view);
+      for (ScriptedPlayer* player : players) {
+        Scene& scene = player->client.scene;
+        scene.Build([&] {
+          Object& body = scene.Create(name, at).SetTag(tags::kBot);
+          body.Add<NetworkView>(view);
+          body.Add<SphereCollider>(kRadius);
+          body.Add<Dummy>();
+        });
+      }
+      ++view;
+      const Dummy& bot = me.client.scene.Find(name)->Get<Dummy>();
+      Press(rig, me, c.button);
+      rig.Run(1.1);
+      EXPECT_EQ(bot.Health < 1, beyond < 0) << c.button << (beyond < 0 ? " within" : " beyond");
+      for (ScriptedPlayer* player : players) player->client.scene.Find(name)->Destroy();
+      rig.Run(0.1);
+    }
+  }
+}
+
+TEST_F(Fight, EachScopeHasItsOwnFieldOfViewAndNearPlane) {
+  const Camera& camera = avatar.CameraOregnal->Get<Camera>();
+  Give(me, {"UMP9"});
+  if (!inventory.DrawnGun()) Press(rig, me, "Slot1");
+  for (const auto& [scope, fieldOfView, nearClip] : {std::tuple("Scope3", 30.0f, 8.0f), {"Scope6", 8.0f, 10.0f}}) {
+    Give(me, {scope});
+    Press(rig, me, "ScopeUI");
+    EXPECT_EQ(std::pair(camera.fieldOfView, camera.nearClip), std::pair(fieldOfView, nearClip)) << scope;
+    Press(rig, me, "ScopeUI");
+    EXPECT_EQ(std::pair(camera.fieldOfView, camera.nearClip), std::pair(60.0f, 0.3f)) << scope;
+  }
+}
+
+TEST_F(Fight, BannersOfAKnockDownAKillAndAFriendLastThreeSeconds) {
+  Dummy& bot = AddDummy("Bo", OnStreet(-8, -4));
+  struct Case {
+    const char* text;
+    float health;  // The bot's, before the blow.
+    bool huntersMode;
+    double delay;  // Until the banner shows.
+  };
+  for (const Case& c :
+       {Case{"KNOCK DOWN", 0.3f, false, 0}, {"ELIMINATED", -0.1f, false, 1.2}, {"FRIEND!", 1, true, 0}}) {
+    avatar.IsHuntersMode = c.huntersMode;
+    bot.Health = c.health;
+    // In Vorezod Ured the blow that names a friend is one on his own side: here, his own avatar.
+    avatar.hits.Strike(c.huntersMode ? avatar.Self() : bot.Self());
+    const double struckAt = rig.Now();
+    const auto seenAt = [&](double seconds) {
+      rig.Run(struckAt + c.delay + seconds - rig.Now());
+      return me.Sees(c.text);
+    };
+    EXPECT_FALSE(c.delay > 0 && seenAt(-0.1)) << c.text;
+    EXPECT_TRUE(seenAt(0.1)) << c.text;
+    EXPECT_TRUE(seenAt(2.9)) << c.text;
+    EXPECT_FALSE(seenAt(3.1)) << c.text;
+  }
+  EXPECT_EQ(std::pair(avatar.results.numberKiller, avatar.results.myScoreeer), std::pair(1, 10));
+}
+
+TEST_F(Fight, AHitsArrowPointsForALittleOverASecondUnlessHealthIsAlmostGone) {
+  const Object& arrow = *avatar.damage.ArrawFire;
+  NetworkView& myView = other.CopyOf(me)->View();
+  struct Case {
+    const Call<float, float>& call;
+    float health;
+    std::optional<double> seconds;  // None: no arrow at all.
+  };
+  // A player's hit looks at the health before it, a bot's at the health it leaves.
+  constexpr float kHit = 0.01f;
+  const Case cases[] = {{calls::TakeDamage, 0.06f, 1.15},
+                        {calls::TakeDamage, 0.04f, std::nullopt},
+                        {calls::TakeDamagee, 0.065f, 1.25},
+                        {calls::TakeDamagee, 0.055f, std::nullopt}};
+  for (const Case& c : cases) {
+    avatar.Health = c.health;
+    myView.Send(c.call, To::All, kHit, 90.0f);
+    const bool shown = rig.RunUntil([&] { return arrow.IsActive(); }, 0.5);
+    EXPECT_EQ(shown, c.seconds.has_value()) << c.call.name << " " << c.health;
+    if (!shown || !c.seconds) continue;
+    rig.Run(*c.seconds - 0.06);
+    EXPECT_TRUE(arrow.IsActive()) << c.call.name;
+    rig.Run(0.1);
+    EXPECT_FALSE(arrow.IsActive()) << c.call.name;
+  }
+}
+
+TEST_F(Fight, ABlastTakesHalfAsMuchForTwoSecondsAfterOnesOwnRocket) {
+  Give(me, {"RPG", "RPGGrenade"});
+  Press(rig, me, "ImageRPG");
+  TakeAim(rig, me, me.Position() + Vec3(0, 40, 100));
+  for (const auto& [after, loss] : {std::pair(1.9, 0.3f), {2.1, 0.6f}}) {
+    avatar.Health = 1;
+    me.Hold("RPGjoystick");
+    rig.Run(Rig::kFrameSeconds);
+    me.LetGo("RPGjoystick");
+    rig.Run(after - Rig::kFrameSeconds);
+    avatar.damage.RpgOrGrendleDamage(0.6f, 0);
+    EXPECT_FLOAT_EQ(avatar.Health, 1 - loss) << after;
+    rig.Run(1);
+  }
+}
+
+TEST_F(Fight, AGunHeardFromAfarShootsEveryFifteenHundredthsOfASecondOrEveryNineTenthsForAFiveRoundGun) {
+  Scene& scene = me.client.scene;
+  const FxMandid& relay = *scene.FindFirst<FxMandid>();
+  for (const auto& [gun, shots] : {std::pair("AKM", 7), {"AWP", 2}}) {
+    Object& emitter = scene.Instantiate(relay.Fireobject);
+    ScFire& fire = emitter.Get<ScFire>();
+    fire.What_Weapon = gun;
+    fire.What_Vector = avatar.CameraOregnal->Position() + kRight * 3.0f;
+    std::set<uint64_t> heard;
+    for (int frame = 0; frame < 50; ++frame) {
+      rig.Run(Rig::kFrameSeconds);
+      for (const Voice& voice : me.client.Get<Soundscape>().Audible())
+        if (voice.sound == fire.sounds[*GunNumber(gun)]) heard.insert(voice.id);
+    }
+    emitter.Destroy();
+    EXPECT_EQ(std::ssize(heard), shots) << gun;
+  }
 }
 
 }  // namespace

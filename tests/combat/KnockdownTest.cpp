@@ -1,6 +1,9 @@
 #include "combat/Fight.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "player/camera/CameraFollow.h"
+#include "player/camera/CubeForCamera.h"
+#include "player/camera/TakeCamera.h"
 #include "player/presentation/ChangeClothesAndOther.h"
 
 namespace zd {
@@ -15,6 +18,16 @@ void KnockDown(Rig& rig, ScriptedPlayer& player) {
   player.Avatar().Health = -0.1f;
   rig.Await(
       "the knock-down", [&] { return player.Avatar().knockdown.IsChicken; }, 1.1);
+}
+
+/// Stage direction: knocks the fallen down, and brings the helper beside him until he is offered to help.
+void OfferHelp(Rig& rig, ScriptedPlayer& helper, ScriptedPlayer& fallen) {
+  KnockDown(rig, fallen);
+  rig.Await(
+      "the chicken", [&] { return LooksLikeAChicken(*helper.CopyOf(fallen)); }, 2);
+  helper.Place(fallen.Position() + OnStreet(0, 2.5f) - OnStreet(0));
+  rig.Await(
+      "the offer to help", [&] { return helper.CanPress("HelpUIImage"); }, 2);
 }
 
 TEST_F(Fight, TheFirstBleedOutTakesFortyFiveSeconds) {
@@ -46,12 +59,7 @@ TEST_F(SquadFight, AHelperKnockedDownHimselfStillGetsHisMateUpSevenSecondsAfterT
   EXPECT_FLOAT_EQ(fallen.Health, 0.3f);
   EXPECT_FALSE(other.client.scene.Find("CountHealingHelpFromFriend"));
 
-  KnockDown(rig, other);
-  rig.Await(
-      "the chicken", [&] { return LooksLikeAChicken(*me.CopyOf(other)); }, 2);
-  me.Place(other.Position() + OnStreet(0, 2.5f) - OnStreet(0));
-  rig.Await(
-      "the offer to help", [&] { return me.CanPress("HelpUIImage"); }, 2);
+  OfferHelp(rig, me, other);
   heardAt.reset();
   Press(rig, me, "HelpUIImage");
   ASSERT_TRUE(heardAt);
@@ -65,16 +73,32 @@ TEST_F(SquadFight, AHelperKnockedDownHimselfStillGetsHisMateUpSevenSecondsAfterT
 }
 
 TEST_F(Fight, AKitHealsHalfOfFullHealthAfterFourSecondsStill) {
-  constexpr struct { float before, after; } kCases[] = {{0.2f, 0.7f}, {0.7f, 1}};
+  // At full health a kit is not even begun.
+  constexpr struct { float before, after; } kCases[] = {{0.2f, 0.7f}, {0.7f, 1}, {1, 1}};
   for (const auto& row : kCases) {
     Give(me, {"Medicine"});
+    const int kits = avatar.inventory.MedicineCount;
     avatar.Health = row.before;
     Press(rig, me, "ImageMedice");
     rig.Run(3.8);
     EXPECT_EQ(avatar.Health, row.before);
     rig.Run(0.3);
     EXPECT_FLOAT_EQ(avatar.Health, row.after) << row.before;
+    EXPECT_EQ(avatar.inventory.MedicineCount, kits - (row.before < 1 ? 1 : 0)) << row.before;
   }
+}
+
+TEST_F(Fight, OneEliminatedWhileOthersStandWatchesOneOfThemThreeSecondsLater) {
+  const CameraFollow& camera = avatar.CameraOregnal->Get<CameraFollow>();
+  avatar.Health = -0.6f;
+  ASSERT_TRUE(rig.RunUntil([&] { return avatar.results.IsGameEnd; }, 4));
+  // The death sequence begins a fifth of a second after the check that finds him eliminated.
+  const double diedAt = rig.Now();
+  rig.Run(3.1);
+  EXPECT_EQ(&*camera.target, &avatar.camerawork->Self());
+  rig.Run(0.2);
+  EXPECT_EQ(&*camera.target, &me.CopyOf(other)->camerawork->Self());
+  EXPECT_LT(rig.Now() - diedAt, 3.4);
 }
 
 TEST_F(Fight, TheVictimIsToldWhoEliminatedHimForFifteenSecondsOrFourInVorezodUred) {
@@ -101,6 +125,40 @@ TEST_F(Fight, TheHealthBarTurnsRedBelowAThirdAndPaleRedBelowSixTenths) {
     rig.Run(2.1);
     EXPECT_EQ(Pack(avatar.damage.HEALTHbar->color), row.color) << row.health;
     EXPECT_FLOAT_EQ(avatar.damage.HEALTHbar->fillAmount, row.health);
+  }
+}
+
+TEST_F(SquadFight, AHelperCrouchesForEightSecondsAndHisMateGetsUpAfterSeven) {
+  PlayerSettingScriptNow& fallen = other.Avatar();
+  OfferHelp(rig, me, other);
+  me.Tap("HelpUIImage");
+  const double pressedAt = rig.Now();
+  ASSERT_TRUE(rig.RunUntil([&] { return !fallen.knockdown.IsChicken; }, 8));
+  EXPECT_NEAR(rig.Now() - pressedAt, 7, 0.1);
+  EXPECT_TRUE(avatar.stance.IsCroshing());
+  ASSERT_TRUE(rig.RunUntil([&] { return avatar.stance.IsStanding(); }, 2));
+  EXPECT_NEAR(rig.Now() - pressedAt, 8, 0.1);
+}
+
+TEST_F(SquadFight, AWatchedPlayerWhoFallsHandsTheCameraOnAtHisNextCheck) {
+  const CameraFollow& camera = avatar.CameraOregnal->Get<CameraFollow>();
+  PlayerSettingScriptNow& watched = *me.CopyOf(other);
+  struct Case {
+    TakeCamera::Next next;
+    double check;  // The first check after the fall: every second after two for a mate, every two for anyone.
+  };
+  for (const Case c : {Case{TakeCamera::Next::TeamMate, 3}, {TakeCamera::Next::AnyPlayer, 4}}) {
+    other.Avatar().Health = 1;
+    rig.Run(1);
+    watched.Self().Get<TakeCamera>().TakeCameraaa(c.next);
+    const double handedAt = rig.Now();
+    ASSERT_EQ(&*camera.target, &watched.camerawork->Self());
+    rig.Run(2.3);
+    other.Avatar().Health = -0.1f;
+    rig.Run(handedAt + c.check - 0.1 - rig.Now());
+    EXPECT_EQ(&*camera.target, &watched.camerawork->Self()) << c.check;
+    rig.Run(0.2);
+    EXPECT_EQ(&*camera.target, &avatar.camerawork->Self()) << c.check;
   }
 }
 

@@ -131,5 +131,27 @@ TEST_F(Fight, LootIsNamedAndPlacedAlikeOnEveryClient) {
   EXPECT_FALSE(me.client.scene.Find("4008"));
 }
 
+TEST_F(Fight, EachPickupAddsItsOwnCount) {
+  struct Case {
+    const char* tag;
+    std::function<int()> count;
+    int added;
+  };
+  const Case cases[] = {
+      {"Wood", [&] { return avatar.building.Wood(); }, 10},
+      {"Grenade", [&] { return inventory.GrendleCounter; }, 2},
+      {"RPGGrenade", [&] { return inventory.RPGCounter; }, 3},
+      {"Medicine", [&] { return inventory.MedicineCount; }, 1},
+      // With no gun of its kind, a pack waits in its kind's pool.
+      {"9mm", [&] { return inventory.ammunition.WeaponUmmoCount[2]; }, 30},
+  };
+  for (const Case& c : cases) {
+    const int before = c.count();
+    Give(me, {c.tag});
+    rig.Run(0.3);
+    EXPECT_EQ(c.count() - before, c.added) << c.tag;
+  }
+}
+
 }  // namespace
 }  // namespace zd

@@ -87,8 +87,25 @@ TEST_F(MatchFlow, APlayerWhoDoesNothingIsThrownOutAndLandsReadyToFight) {
   Await(avatar.drop.IjumpedAndImInAir, 40);
   EXPECT_NEAR(player.Position().x, 700, 3);
   EXPECT_EQ(rig.Web().TimesAsked("room=PLAYING"), 1);
+  // Falling with the stick at rest, he drifts along the way he faces at 5.1 units a second, and falls ever faster,
+  // by 5 units a second each second.
+  std::array<Vec3, 3> fall{};
+  for (Vec3& place : fall) {
+    place = player.Position();
+    rig.Run(1);
+  }
+  EXPECT_NEAR(glm::length(Flat(fall[1] - fall[0])), 5.1f * glm::length(Flat(avatar.Self().Forward())), 0.2f);
+  EXPECT_NEAR((fall[1].y - fall[2].y) - (fall[0].y - fall[1].y), 5, 0.3f);
   Await(avatar.drop.ImInGlider, 15);
   EXPECT_NEAR(player.Position().y, 500, 3);
+  // The glider pulls him up for its first second; after that he sinks ever faster, by 7 units a second each second.
+  rig.Run(1.2);
+  std::array<float, 3> heights{};
+  for (float& height : heights) {
+    height = player.Position().y;
+    rig.Run(1);
+  }
+  EXPECT_NEAR((heights[1] - heights[2]) - (heights[0] - heights[1]), 7, 0.3f);
   EXPECT_FALSE(player.client.scene.Find("CameraMoving"));
   Await(avatar.drop.StopSendYourClother, 30);
   rig.Run(2);

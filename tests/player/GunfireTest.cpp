@@ -5,6 +5,7 @@
 #include "combat/effects/FxMandid.h"
 #include "content/scenes/GameCatalog.h"
 #include "harness/Skirmish.h"
+#include "platform/physics/Colliders.h"
 #include "player/presentation/FireAndOtherEffect.h"
 
 namespace zd {
@@ -102,11 +103,49 @@ TEST_F(Gunfire, AHeldRocketButtonFiresOneRocketASecond) {
   const int carried = avatar.inventory.RPGCounter;
   ASSERT_GE(carried, 5);
   me.Hold("RPGjoystick");
-  rig.Run(3.5);
+  // The launcher shows the next rocket loaded 0.8 s after each shot.
+  const Object& loaded = *avatar.inventory.BulletRPG;
+  rig.Run(0.75);
+  EXPECT_FALSE(loaded.IsActive());
+  rig.Run(0.1);
+  EXPECT_TRUE(loaded.IsActive());
+  rig.Run(2.65);
   me.LetGo("RPGjoystick");
   rig.Run(0.5);
   EXPECT_EQ(carried - avatar.inventory.RPGCounter, 4);
   EXPECT_EQ(rockets, 4);
+}
+
+TEST_F(Gunfire, AShotReachesFiveHundredUnitsOrSixtyInVorezodUred) {
+  Give(me, {"UMP9"});
+  if (!avatar.inventory.DrawnGun()) Press(rig, me, "Slot1");
+  struct Case {
+    bool huntersMode;
+    float distance;
+    bool reached;
+  };
+  constexpr float kRadius = 2;
+  for (const Case c : {Case{false, 495, true}, {false, 505, false}, {true, 55, true}, {true, 65, false}}) {
+    avatar.IsHuntersMode = c.huntersMode;
+    avatar.inventory.ammunition.Gshdh_Bullets[*GunNumber("UMP9")] = 30;
+    // Into the empty sky, where only the target can stop the shot.
+    TakeAim(rig, me, me.Position() + Vec3(0, 40, 100));
+    rig.Run(1.2);
+    const Object& eye = *avatar.CameraOregnal;
+    Scene& scene = me.client.scene;
+    Object* target = nullptr;
+    scene.Build([&] {
+      target = &scene.Create("Target", eye.Position() + eye.Forward() * (c.distance + kRadius));
+      target->Add<SphereCollider>(kRadius);
+    });
+    heard.clear();
+    me.Hold("Firejoystick2");
+    rig.Run(0.3);
+    me.LetGo("Firejoystick2");
+    rig.Run(0.3);
+    EXPECT_EQ(heard["FireReciveTargetFX"], c.reached ? 1 : 0) << c.distance;
+    target->Destroy();
+  }
 }
 
 }  // namespace

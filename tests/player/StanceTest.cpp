@@ -46,6 +46,9 @@ TEST_F(Stances, EachStanceAndAKnockDownHoldTheViewAtTheirOwnHeightAndSide) {
       const auto [anchor, camera] = View();
       EXPECT_NEAR(glm::distance(anchor, c.view), 0, 1e-4f) << c.step << " " << anchor.x << ", " << anchor.y;
       EXPECT_NEAR(glm::distance(camera, c.view), 0, 0.05f) << c.step << " " << camera.x << ", " << camera.y;
+      // Since the landing the camera trails 4.58 units behind the anchor.
+      const Vec3 behind = avatar.CameraOregnal->Position() - avatar.camerawork->Self().Position();
+      EXPECT_NEAR(glm::length(Flat(behind)), 4.58f, 0.01f) << c.step;
       rig.Run(1);
     }
     EXPECT_EQ(avatar.animator->GetInteger("State"), c.state) << c.step;
@@ -91,6 +94,51 @@ TEST_F(Stances, OneWhoFallsOutOfTheWorldIsPutBackAboveIt) {
     avatar.stance.CheckIfIFailDown();
     EXPECT_EQ(me.Position() == Vec3(below.x, 40, below.z + 50), c.rescued) << c.height;
   }
+}
+
+TEST_F(Stances, AJumpFromACrouchOnlyStandsUpAndTheNextRisesAboutFiveUnitsOnePointFourSecondsLater) {
+  me.Tap("State1UI");
+  rig.Run(0.5);
+  ASSERT_TRUE(avatar.stance.IsCroshing());
+  const float ground = me.Position().y;
+  me.Hold("JumpPlayerinEarthButton1");
+  ASSERT_TRUE(rig.RunUntil([&] { return avatar.stance.IsStanding(); }, 0.5));
+  const double stoodUpAt = rig.Now();
+  ASSERT_TRUE(rig.RunUntil([&] { return me.Position().y > ground + 0.2f; }, 2));
+  EXPECT_NEAR(rig.Now() - stoodUpAt, 1.4, 0.06);
+  me.LetGo("JumpPlayerinEarthButton1");
+  float peak = ground;
+  for (int frame = 0; frame < 100; ++frame) {
+    rig.Run(Rig::kFrameSeconds);
+    peak = std::max(peak, me.Position().y);
+  }
+  // Up at 17 units a second against a fall of 30 a second each second.
+  EXPECT_NEAR(peak - ground, 17 * 17 / (2 * 30.0f), 0.4f);
+}
+
+TEST_F(Stances, LyingDownWithTheLauncherPutsItAwaySoStandingUpShowsEmptyHands) {
+  Give(me, {"RPG", "RPGGrenade"});
+  Press(rig, me, "ImageRPG");
+  ASSERT_TRUE(avatar.stance.IsRPG);
+  Press(rig, me, "State2UI");
+  EXPECT_FALSE(avatar.stance.IsRPG);
+  EXPECT_TRUE(me.CanPress("handjoystick"));
+  Press(rig, me, "State2UI");
+  EXPECT_EQ(avatar.animator->GetInteger("State"), AnimationState::kUnarmed);
+}
+
+TEST_F(Stances, ARideThatEndsInItsFirstSecondDropsTheHookAgainWhenTheSecondIsUp) {
+  std::vector<double> hookOff;
+  avatar.View().On(calls::ChangeClothees, avatar, [&](int, int, int mode) {
+    if (mode == ClothesMode::kZipLineOff) hookOff.push_back(rig.Now());
+  });
+  const Vec3 start = OnStreet(0, 5) + kUp * 10.0f;
+  const double startedAt = rig.Now();
+  avatar.stance.StartZipLine(start, start + Vec3(10, 0, 0));
+  rig.Run(1.5);
+  ASSERT_EQ(hookOff.size(), 2u);
+  EXPECT_NEAR(hookOff[0] - startedAt, 0.4, 0.05);
+  EXPECT_NEAR(hookOff[1] - startedAt, 1, 0.05);
 }
 
 }  // namespace
