@@ -10,6 +10,21 @@ namespace {
 float DistanceBand(float distance) { return distance < 25 ? 0 : distance < 70 ? 1 : distance < 200 ? 2 : 3; }
 constexpr float kLateBand = 4;
 
+/// FNV-1a, over the bytes of each value in turn.
+class Hasher {
+ public:
+  template <class T>
+  void Add(const T& value) {
+    static_assert(std::has_unique_object_representations_v<T> || std::is_floating_point_v<T>);
+    for (const std::byte byte : std::as_bytes(std::span(&value, 1))) hash_ = (hash_ ^ std::uint64_t(byte)) * kPrime;
+  }
+  std::uint64_t Hash() const { return hash_; }
+
+ private:
+  static constexpr std::uint64_t kPrime = 0x100000001b3;
+  std::uint64_t hash_ = 0xcbf29ce484222325;
+};
+
 /// Of the sphere about the mesh's bounds.
 float RadiusOf(const Mesh& mesh, Vec3 scale) { return glm::length(mesh.bounds.Size() * scale) / 2; }
 
@@ -89,6 +104,26 @@ void DrawQueue::Sort() {
     return std::tuple(item.order, item.style, item.mesh->get(), item.range.firstIndex, item.instance);
   };
   for (std::vector<Item>* items : {&casters, &opaque, &blended}) std::ranges::sort(*items, {}, key);
+}
+
+std::uint64_t DrawQueue::Fingerprint(std::span<const Item> items) const {
+  Hasher hasher;
+  ViewUniforms light = view_.uniforms;
+  light.eyeAndTime.w = 0;  // The clock moves only the waves.
+  for (const float number : std::span(&light.toClip[0][0], sizeof(light) / sizeof(float))) hasher.Add(number);
+  for (const Item& item : items) {
+    hasher.Add(item.mesh->get());
+    hasher.Add(item.range.firstIndex);
+    hasher.Add(item.range.indexCount);
+    hasher.Add(item.style.lamps);
+    hasher.Add(std::array{item.style.blended, item.style.throughWalls, item.style.water, item.style.shadowed,
+                          item.style.twoSided});
+    const Instance& instance = instances[item.instance];
+    for (const float number : std::span(&instance.placement[0][0], sizeof(Instance) / sizeof(float))) {
+      hasher.Add(number);
+    }
+  }
+  return hasher.Hash();
 }
 
 }  // namespace zd

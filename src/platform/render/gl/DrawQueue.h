@@ -52,6 +52,8 @@ class DrawQueue {
   /// `mesh` must stay in place until the queue has been drawn.
   void Add(const MeshRef& mesh, const Mat4& world, std::span<const MaterialRef> materials, Role role);
   void Sort();
+  /// Changes whenever these items, or the light on them, would look different.
+  std::uint64_t Fingerprint(std::span<const Item> items) const;
 
   std::vector<Instance> instances;
   std::vector<Item> casters, opaque, blended;

@@ -4,33 +4,73 @@
 #include "platform/scene/Scene.h"
 
 namespace zd {
+namespace {
+
+bool ShowsSky(const View& view) { return !view.camera.background && !view.camera.orthographic; }
+
+}  // namespace
 
 ScenePainter::ScenePainter() : skyProgram_(shaders::kView, shaders::kSky) {}
 
 void ScenePainter::Paint(const View& view, GLuint framebuffer) {
-  const bool showsSky = !view.camera.background && !view.camera.orthographic;
+  const DrawQueue queue = Queue(view);
+  Begin(view);
+  if (view.HasShadows()) PaintShadows(view, queue);
+  Clear(view, framebuffer);
+  meshes_.Paint(view, queue, queue.opaque);
+  meshes_.Flush();
+  PaintOver(view, queue);
+}
+
+void ScenePainter::PaintChart(const View& view, ChartLayers& layers, bool moved, GLuint framebuffer) {
+  const DrawQueue queue = Queue(view);
+  std::vector<DrawQueue::Item> still, water;
+  for (const DrawQueue::Item& item : queue.opaque) (item.style.water ? water : still).push_back(item);
+  const std::uint64_t fingerprint = queue.Fingerprint(still);
+
+  Begin(view);
+  const glm::ivec2 size(view.camera.PictureSize());
+  if (!layers.still || layers.still->Size() != size) layers.still.emplace(size), moved = true;
+  if (moved || fingerprint != layers.fingerprint) {
+    layers.fingerprint = fingerprint;
+    Clear(view, layers.still->Framebuffer());
+    meshes_.Paint(view, queue, still);
+  }
+  Copy(*layers.still, framebuffer, true);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glViewport(0, 0, size.x, size.y);
+  meshes_.Paint(view, queue, water);
+  PaintOver(view, queue);
+}
+
+DrawQueue ScenePainter::Queue(const View& view) {
   DrawQueue queue(view);
   queue.AddRenderers();
   QueueTerrains(view, queue);
-  if (showsSky) skyProps_.Queue(view, queue);
+  if (ShowsSky(view)) skyProps_.Queue(view, queue);
   queue.Sort();
+  return queue;
+}
 
+void ScenePainter::Begin(const View& view) {
   Upload(GL_UNIFORM_BUFFER, viewBuffer_, std::span(&view.uniforms, 1));
   glBindBufferBase(GL_UNIFORM_BUFFER, kViewBlock, viewBuffer_);
   glFrontFace(GL_CW);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
-  if (view.HasShadows()) PaintShadows(view, queue);
+}
 
+void ScenePainter::Clear(const View& view, GLuint framebuffer) {
   const glm::ivec2 size(view.camera.PictureSize());
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(0, 0, size.x, size.y);
   glClearColor(view.uniforms.horizon.r, view.uniforms.horizon.g, view.uniforms.horizon.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  meshes_.Paint(view, queue, queue.opaque);
+}
 
+void ScenePainter::PaintOver(const View& view, const DrawQueue& queue) {
   glDepthMask(GL_FALSE);
-  if (showsSky) {
+  if (ShowsSky(view)) {
     skyProgram_.Use();
     glBindVertexArray(noInputs_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
@@ -62,6 +102,7 @@ void ScenePainter::PaintShadows(const View& view, const DrawQueue& queue) {
   if (!shadowMap_ || shadowMap_->Size() != view.budget.shadowMapSize) shadowMap_.emplace(view.budget.shadowMapSize);
   shadowMap_->Begin();
   meshes_.PaintCasters(queue);
+  meshes_.Flush();
   shadowMap_->End();
 }
 

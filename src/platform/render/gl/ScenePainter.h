@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/gl/MeshPainter.h"
+#include "platform/render/gl/RenderTarget.h"
 #include "platform/render/gl/ShadowMap.h"
 #include "platform/render/gl/SkyProps.h"
 #include "platform/render/gl/SpritePainter.h"
@@ -8,15 +9,29 @@
 
 namespace zd {
 
+/// The part of a chart's picture that stands still, and what it was drawn from.
+struct ChartLayers {
+  std::optional<RenderTarget> still;  ///< Colours and depths.
+  std::uint64_t fingerprint = 0;
+};
+
 /// Draws what one camera sees: shadows, solids, sky, then everything blended.
 class ScenePainter {
  public:
   ScenePainter();
 
   void Paint(const View& view, GLuint framebuffer);
+  /// The same for a chart, which draws its solids again only when they or `moved` say that they have changed.
+  /// Water, blended meshes, lines and particles are drawn over a copy of them each time.
+  void PaintChart(const View& view, ChartLayers& layers, bool moved, GLuint framebuffer);
   void EndFrame();
 
  private:
+  DrawQueue Queue(const View& view);
+  void Begin(const View& view);
+  void Clear(const View& view, GLuint framebuffer);
+  /// Over the solids: the sky, then everything blended.
+  void PaintOver(const View& view, const DrawQueue& queue);
   void QueueTerrains(const View& view, DrawQueue& queue);
   void PaintShadows(const View& view, const DrawQueue& queue);
 
