@@ -32,6 +32,21 @@ double Milliseconds(const std::function<void()>& work) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+/// Wall time, and this thread's own time: in a software driver the vertices are worked out on this thread and the
+/// pixels on others, so the second shows what the draws themselves cost even while other work shares the machine.
+struct Frames {
+  std::vector<double> wall, own;  ///< In ms, each in ascending order.
+
+  static double Median(const std::vector<double>& times) { return times[times.size() / 2]; }
+  double Percentile99() const { return wall[wall.size() * 99 / 100]; }
+};
+
 /// A figure, its target, and for a frame its multiple of the same run's reference frame, which is what compares
 /// between machines.
 struct Figure {
@@ -39,6 +54,7 @@ struct Figure {
   double value, target;
   std::string unit;
   bool isFrame = false;
+  double own = 0;  ///< For a median frame, the drawing thread's own time.
 };
 
 std::vector<Figure> figures;
@@ -56,37 +72,49 @@ void Report(std::string what, double value, double target, std::string unit) {
   figures.push_back({std::move(what), value, target, std::move(unit)});
 }
 
-void ReportFrame(std::string what, double milliseconds, double target) {
-  figures.push_back({std::move(what), milliseconds, target, "ms", true});
+void ReportFrame(std::string what, double milliseconds, double target, double own = 0) {
+  figures.push_back({std::move(what), milliseconds, target, "ms", true, own});
+}
+
+void ReportMedian(std::string what, const Frames& frames, double target) {
+  ReportFrame(std::move(what), frames.Median(frames.wall), target, frames.Median(frames.own));
 }
 
 void PrintFigures() {
   const char* threads = std::getenv("LP_NUM_THREADS");
-  fmt::print("Drawing threads: {}. Frames are also given as multiples of the reference frame, {:.1f} ms.\n",
-             threads ? threads : "as many as cores", referenceFrame);
+  fmt::print(
+      "Drawing threads: {}. Frames are also given as multiples of the reference frame, {:.1f} ms, and with\n"
+      "the drawing thread's own time.\n",
+      threads ? threads : "as many as cores", referenceFrame);
   for (const Figure& figure : figures) {
     const std::string multiple =
         figure.isFrame && referenceFrame > 0 ? fmt::format("x{:.2f}", figure.value / referenceFrame) : "";
-    fmt::print("{:<58}{:8.1f} {:<5}{:>6}  target {:>4}{}\n", figure.what, figure.value, figure.unit, multiple,
-               figure.target, figure.value > figure.target ? "  MISSED" : "");
+    const std::string own = figure.own > 0 ? fmt::format("own {:4.1f}", figure.own) : "";
+    fmt::print("{:<58}{:8.1f} {:<5}{:>7}{:>10}  target {:>4}{}\n", figure.what, figure.value, figure.unit, multiple,
+               own, figure.target, figure.value > figure.target ? "  MISSED" : "");
   }
 }
 
-/// The first client's frames, drawn, in ms and in ascending order. `act` runs before each.
-std::vector<double> TimePictures(
+/// The first client's frames, drawn, with its share of the step before each. `act` runs before each.
+Frames TimePictures(
     Rig& rig, std::string_view shot, const std::function<void()>& act = [] {}) {
   Offscreen screen;
   Client& client = *rig.Clients().front();
   screen.Draw(client);  // Compiles the shaders and uploads the meshes.
   SaveShot(screen, client, shot);
-  std::vector<double> times;
+  Frames frames;
   for (int i = 0; i < kPictures; ++i) {
     act();
-    const double share = Milliseconds([&] { rig.Step(); }) / rig.Clients().size();
-    times.push_back(share + Milliseconds([&] { screen.Draw(client); }));
+    const double clients = rig.Clients().size();
+    const double stepStart = ThreadMilliseconds();
+    const double share = Milliseconds([&] { rig.Step(); }) / clients;
+    const double drawStart = ThreadMilliseconds();
+    frames.wall.push_back(share + Milliseconds([&] { screen.Draw(client); }));
+    frames.own.push_back((drawStart - stepStart) / clients + ThreadMilliseconds() - drawStart);
   }
-  std::ranges::sort(times);
-  return times;
+  std::ranges::sort(frames.wall);
+  std::ranges::sort(frames.own);
+  return frames;
 }
 
 /// The watcher's own camera with only the ground, the sea and the sky: the interface, every other mesh, plant,
@@ -134,7 +162,7 @@ void MeasureOnePlayer() {
   Report("From START to standing on the island, without waits", Milliseconds([&] { match.Enter(); }) / 1000, 2, "s");
   match.PlayUntilAboard();
   rig.Run(4);
-  ReportFrame("From the aeroplane, median frame", TimePictures(rig, "aeroplane")[kPictures / 2], 20);
+  ReportMedian("From the aeroplane, median frame", TimePictures(rig, "aeroplane"), 20);
   match.PlayUntilLanded();
   TimePictures(rig, "landed");
   rusage usage{};
@@ -172,16 +200,16 @@ void MeasureFullRoom() {
   const double bytes = rig.BytesReceivedBy(watcher.client) - bytesBefore;
   Report("24 fighting, a client's frame without drawing", 1000 * blind / kBlindFrames / kPlayers, 150, "µs");
   Report("24 fighting, payload that a client receives", bytes / 1024 / (kBlindFrames * Rig::kFrameSeconds), 25, "KB/s");
-  const std::vector<double> times = TimePictures(rig, "hamlet-medium", fight);
-  ReportFrame("24 fighting in a hamlet, Medium, median frame", times[kPictures / 2], 25);
-  ReportFrame("24 fighting in a hamlet, Medium, 99th percentile", times[kPictures * 99 / 100], 33);
+  const Frames frames = TimePictures(rig, "hamlet-Medium", fight);
+  ReportMedian("24 fighting in a hamlet, Medium, median frame", frames, 25);
+  ReportFrame("24 fighting in a hamlet, Medium, 99th percentile", frames.Percentile99(), 33);
   referenceFrame = TimeReference(watcher);
   // Whichever level the sign-up sends a machine to must hold 30 frames a second in this fight.
   Settings& settings = watcher.Avatar().settings;
   for (const auto& [level, name] : {std::pair(Settings::kLow, "Low"), std::pair(Settings::kHigh, "High")}) {
     settings.SetQuality(level);
-    const std::vector<double> atLevel = TimePictures(rig, fmt::format("hamlet-{}", name), fight);
-    ReportFrame(fmt::format("24 fighting in a hamlet, {}, median frame", name), atLevel[kPictures / 2], 33);
+    ReportMedian(fmt::format("24 fighting in a hamlet, {}, median frame", name),
+                 TimePictures(rig, fmt::format("hamlet-{}", name), fight), 33);
   }
   settings.SetQuality(Settings::kMedium);
 }
@@ -191,8 +219,7 @@ void MeasureHunters() {
   Hunt hunt(rig, 10);
   hunt.Enter([](Rig& on, ScriptedPlayer& player) { PressStart(on, player, "VorezodUred"); });
   hunt.AwaitRound(1);
-  ReportFrame("Ten in Vorezod Ured with their lights on, median frame", TimePictures(rig, "hunters")[kPictures / 2],
-              12);
+  ReportMedian("Ten in Vorezod Ured with their lights on, median frame", TimePictures(rig, "hunters"), 12);
 }
 
 }  // namespace

@@ -78,6 +78,17 @@ TEST_F(Picture, TheSunLightsAndShadowsAndFogMeetsTheSky) {
   EXPECT_NEAR(ColorAt({0, 15, 960}).r, horizon.r, 0.1f);
 }
 
+TEST_F(Picture, AShadowLeavesAndComesBackWithItsCasterAtOnceAfterItStoodStill) {
+  const float sunlit = ColorAt(kInSun).g;
+  for (int frame = 0; frame < 3; ++frame) ASSERT_LT(ColorAt(kInShadow).g, sunlit - 0.15f);
+  block.Self().SetPosition({-100, 0, 0});
+  EXPECT_NEAR(ColorAt(kInShadow).g, sunlit, 0.02f);
+  EXPECT_NEAR(ColorAt(kInShadow).g, sunlit, 0.02f);
+  block.Self().SetPosition({0, 0, 0});
+  EXPECT_LT(ColorAt(kInShadow).g, sunlit - 0.15f);
+  EXPECT_LT(ColorAt(kInShadow).g, sunlit - 0.15f);
+}
+
 TEST_F(Picture, InTheDarkOnlyLampsShowAnything) {
   sun.SetEnabled(false);
   client.Get<Environment>().ambientIntensity = 0;

@@ -37,9 +37,9 @@ MeshPainter::GpuMesh::GpuMesh(const Mesh& mesh) {
 
 MeshPainter::MeshPainter() : casterProgram_(shaders::kView, shaders::kShadowCaster) {}
 
-void MeshPainter::PaintCasters(const DrawQueue& queue) {
+void MeshPainter::PaintCasters(const DrawQueue& queue, std::span<const DrawQueue::Item> casters) {
   casterProgram_.Use();
-  PaintRuns(queue, queue.casters, [](const DrawQueue::Style&) {});
+  PaintRuns(queue, casters, [](const DrawQueue::Style&) {});
 }
 
 void MeshPainter::Paint(const View& view, const DrawQueue& queue, std::span<const DrawQueue::Item> items) {

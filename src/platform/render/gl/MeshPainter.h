@@ -14,7 +14,7 @@ class MeshPainter {
  public:
   MeshPainter();
 
-  void PaintCasters(const DrawQueue& queue);
+  void PaintCasters(const DrawQueue& queue, std::span<const DrawQueue::Item> casters);
   void Paint(const View& view, const DrawQueue& queue, std::span<const DrawQueue::Item> items);
   void EndFrame() { meshes_.EndFrame(); }
   /// Hands what has been issued to the driver's drawing threads.

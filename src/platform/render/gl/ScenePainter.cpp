@@ -8,6 +8,12 @@ namespace {
 
 bool ShowsSky(const View& view) { return !view.camera.background && !view.camera.orthographic; }
 
+std::vector<MeshRef> MeshesOf(std::span<const DrawQueue::Item> items) {
+  std::vector<MeshRef> meshes;
+  for (const DrawQueue::Item& item : items) meshes.push_back(*item.mesh);
+  return meshes;
+}
+
 }  // namespace
 
 ScenePainter::ScenePainter() : skyProgram_(shaders::kView, shaders::kSky) {}
@@ -33,6 +39,7 @@ void ScenePainter::PaintChart(const View& view, ChartLayers& layers, bool moved,
   if (!layers.still || layers.still->Size() != size) layers.still.emplace(size), moved = true;
   if (moved || fingerprint != layers.fingerprint) {
     layers.fingerprint = fingerprint;
+    layers.meshes = MeshesOf(still);
     Clear(view, layers.still->Framebuffer());
     meshes_.Paint(view, queue, still);
   }
@@ -99,9 +106,29 @@ void ScenePainter::QueueTerrains(const View& view, DrawQueue& queue) {
 }
 
 void ScenePainter::PaintShadows(const View& view, const DrawQueue& queue) {
-  if (!shadowMap_ || shadowMap_->Size() != view.budget.shadowMapSize) shadowMap_.emplace(view.budget.shadowMapSize);
-  shadowMap_->Begin();
-  meshes_.PaintCasters(queue);
+  const int size = view.budget.shadowMapSize;
+  if (!shadowMap_ || shadowMap_->Size() != size) {
+    shadowMap_.emplace(size);
+    stillShadows_.emplace(size);
+    stillShadowsFingerprint_ = 0;
+  }
+  std::vector<DrawQueue::Item> still, moving;
+  std::unordered_set<std::uint64_t> casters;
+  for (const DrawQueue::Item& item : queue.casters) {
+    casters.insert(item.print);
+    (lastCasters_.contains(item.print) ? still : moving).push_back(item);
+  }
+  lastCasters_ = std::move(casters);
+
+  if (const std::uint64_t fingerprint = queue.ShadowFingerprint(still); fingerprint != stillShadowsFingerprint_) {
+    stillShadowsFingerprint_ = fingerprint;
+    stillShadowsMeshes_ = MeshesOf(still);
+    stillShadows_->Begin();
+    meshes_.PaintCasters(queue, still);
+    meshes_.Flush();
+  }
+  shadowMap_->BeginFrom(*stillShadows_);
+  meshes_.PaintCasters(queue, moving);
   meshes_.Flush();
   shadowMap_->End();
 }

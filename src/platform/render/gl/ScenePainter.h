@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_set>
+
 #include "platform/render/gl/MeshPainter.h"
 #include "platform/render/gl/RenderTarget.h"
 #include "platform/render/gl/ShadowMap.h"
@@ -13,6 +15,8 @@ namespace zd {
 struct ChartLayers {
   std::optional<RenderTarget> still;  ///< Colours and depths.
   std::uint64_t fingerprint = 0;
+  /// Held so that no other mesh can take the place of one of them in memory, and in the fingerprint.
+  std::vector<MeshRef> meshes;
 };
 
 /// Draws what one camera sees: shadows, solids, sky, then everything blended.
@@ -42,6 +46,12 @@ class ScenePainter {
   GlVertexArray noInputs_;
   GlBuffer viewBuffer_;
   std::optional<ShadowMap> shadowMap_;
+  /// The depths of the casters that stood still, which is most of them, kept while they and the sun's view stay.
+  std::optional<ShadowMap> stillShadows_;
+  std::uint64_t stillShadowsFingerprint_ = 0;
+  std::vector<MeshRef> stillShadowsMeshes_;  ///< Held for the same reason as a chart's.
+  /// The casters of the last picture, to tell which have not moved since.
+  std::unordered_set<std::uint64_t> lastCasters_;
   RecentCache<std::shared_ptr<const TerrainLook>, TerrainMeshes> terrains_;
 };
 
