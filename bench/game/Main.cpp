@@ -59,7 +59,7 @@ struct Figure {
 
 std::vector<Figure> figures;
 double referenceFrame = 0;
-/// Where the first picture of each timed series is saved; empty for nowhere.
+/// Where the last picture of each timed series is saved; empty for nowhere.
 std::filesystem::path shots;
 
 void SaveShot(Offscreen& screen, Client& client, std::string_view name) {
@@ -101,7 +101,6 @@ Frames TimePictures(
   Offscreen screen;
   Client& client = *rig.Clients().front();
   screen.Draw(client);  // Compiles the shaders and uploads the meshes.
-  SaveShot(screen, client, shot);
   Frames frames;
   for (int i = 0; i < kPictures; ++i) {
     act();
@@ -112,6 +111,7 @@ Frames TimePictures(
     frames.wall.push_back(share + Milliseconds([&] { screen.Draw(client); }));
     frames.own.push_back((drawStart - stepStart) / clients + ThreadMilliseconds() - drawStart);
   }
+  SaveShot(screen, client, shot);  // After the series, when whatever is kept between pictures is in use.
   std::ranges::sort(frames.wall);
   std::ranges::sort(frames.own);
   return frames;
@@ -228,7 +228,7 @@ void MeasureHunters() {
 int main(int argc, char** argv) {
   CLI::App app("Measures what the real scenes cost, drawn and not, and prints each figure beside its target");
   std::string shots;
-  app.add_option("--shots", shots, "Saves the first picture of each timed series in this folder");
+  app.add_option("--shots", shots, "Saves the last picture of each timed series in this folder");
   CLI11_PARSE(app, argc, argv);
   zd::shots = shots;
   zd::MeasureOnePlayer();

@@ -30,14 +30,20 @@ void ScenePainter::Paint(const View& view, GLuint framebuffer) {
 
 void ScenePainter::PaintChart(const View& view, ChartLayers& layers, bool moved, GLuint framebuffer) {
   const DrawQueue queue = Queue(view);
+  Begin(view);
+  if (moved) {
+    // Keeping a copy would cost more than it saves, while the chart moves on.
+    layers = {};
+    Clear(view, framebuffer);
+    meshes_.Paint(view, queue, queue.opaque);
+    return PaintOver(view, queue);
+  }
   std::vector<DrawQueue::Item> still, water;
   for (const DrawQueue::Item& item : queue.opaque) (item.style.water ? water : still).push_back(item);
   const std::uint64_t fingerprint = queue.Fingerprint(still);
-
-  Begin(view);
   const glm::ivec2 size(view.camera.PictureSize());
-  if (!layers.still || layers.still->Size() != size) layers.still.emplace(size), moved = true;
-  if (moved || fingerprint != layers.fingerprint) {
+  if (!layers.still || layers.still->Size() != size) layers.still.emplace(size), layers.fingerprint = 0;
+  if (fingerprint != layers.fingerprint) {
     layers.fingerprint = fingerprint;
     layers.meshes = MeshesOf(still);
     Clear(view, layers.still->Framebuffer());
@@ -120,7 +126,17 @@ void ScenePainter::PaintShadows(const View& view, const DrawQueue& queue) {
   }
   lastCasters_ = std::move(casters);
 
-  if (const std::uint64_t fingerprint = queue.ShadowFingerprint(still); fingerprint != stillShadowsFingerprint_) {
+  const std::uint64_t fingerprint = queue.ShadowFingerprint(still);
+  // Keeping them is worth while only once they and the sun's view have stayed for a picture: not while the camera
+  // moves on.
+  const bool settled = std::exchange(lastStillFingerprint_, fingerprint) == fingerprint;
+  if (fingerprint != stillShadowsFingerprint_ && !settled) {
+    shadowMap_->Begin();
+    meshes_.PaintCasters(queue, queue.casters);
+    meshes_.Flush();
+    return shadowMap_->End();
+  }
+  if (fingerprint != stillShadowsFingerprint_) {
     stillShadowsFingerprint_ = fingerprint;
     stillShadowsMeshes_ = MeshesOf(still);
     stillShadows_->Begin();

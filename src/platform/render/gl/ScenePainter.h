@@ -49,6 +49,7 @@ class ScenePainter {
   /// The depths of the casters that stood still, which is most of them, kept while they and the sun's view stay.
   std::optional<ShadowMap> stillShadows_;
   std::uint64_t stillShadowsFingerprint_ = 0;
+  std::uint64_t lastStillFingerprint_ = 0;   ///< Of the casters that had stood still in the last picture.
   std::vector<MeshRef> stillShadowsMeshes_;  ///< Held for the same reason as a chart's.
   /// The casters of the last picture, to tell which have not moved since.
   std::unordered_set<std::uint64_t> lastCasters_;
