@@ -24,8 +24,22 @@ void Triggers::Step(ColliderIndex& index) {
   // Objects last until the end of the frame, but one callback may well disable the subject of the next.
   for (const auto& [visitor, trigger, callback] : events_) {
     if (!visitor->IsRunning() || !trigger->IsRunning()) continue;
+    if (callback == &Component::OnTriggerStay) {
+      TellStay(visitor->Self(), trigger->Self());
+      TellStay(trigger->Self(), visitor->Self());
+      continue;
+    }
     TellComponents(visitor->Self(), callback, trigger->Self());
     TellComponents(trigger->Self(), callback, visitor->Self());
+  }
+}
+
+void Triggers::TellStay(const Object& object, Object& other) {
+  // Every frame for everything inside a trigger: only the few that listen are told.
+  if (!object.HearsTriggerStay()) return;
+  for (std::size_t i = 0; i < object.Components().size(); ++i) {
+    Component& component = *object.Components()[i];
+    if (component.HearsTriggerStay() && component.IsRunning()) component.OnTriggerStay(other);
   }
 }
 

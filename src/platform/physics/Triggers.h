@@ -35,6 +35,7 @@ class Triggers {
 
   void FindTouched(const Collider& visitor, ColliderIndex& index);
   void NoteChanges(Visitor& visitor);
+  static void TellStay(const Object& object, Object& other);
 
   std::vector<Visitor> visitors_;
   // Kept between steps only for their capacity.

@@ -50,6 +50,8 @@ class Component : public Tracked {
   bool IsEnabled() const { return enabled_; }
   /// Enabled, on an object that is active along with all its parents.
   bool IsRunning() const { return running_; }
+  /// Whether the class does anything on `OnTriggerStay`: most do nothing, and are not told.
+  bool HearsTriggerStay() const { return overrides_.triggerStay; }
 
   /// Runs the routine to its first wait. It is stopped when the object is deactivated or destroyed, and does not
   /// start on an inactive one.
@@ -67,7 +69,7 @@ class Component : public Tracked {
   enum Step { kFixedUpdate, kUpdate, kLateUpdate, kStepCount };
   /// Which callbacks the class overrides: the others cost nothing.
   struct Overrides {
-    bool start, transformChanged;
+    bool start, transformChanged, triggerStay;
     std::array<bool, kStepCount> steps;
   };
 

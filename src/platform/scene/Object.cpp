@@ -97,6 +97,7 @@ void Object::Attach(std::unique_ptr<Component> owned, TypeKey type, Component::O
   component.overrides_ = overrides;
   component.timers.scheduler_ = &scene_.scheduler_;
   watched_ |= overrides.transformChanged;
+  hearsTriggerStay_ |= overrides.triggerStay;
   scene_.Adopt(component);
 }
 

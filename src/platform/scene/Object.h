@@ -28,6 +28,8 @@ class Object final : public Tracked {
   bool IsActiveSelf() const { return activeSelf_; }
   /// Active, and so are all its parents.
   bool IsActive() const { return active_; }
+  /// Whether a component of it does anything on `OnTriggerStay`.
+  bool HearsTriggerStay() const { return hearsTriggerStay_; }
 
   /// Removes the object and its children at the end of the frame, or of the frame `delay` seconds from now.
   void Destroy(float delay = 0);
@@ -146,6 +148,9 @@ class Object final : public Tracked {
   , .transformChanged = !requires {
     { &T::OnTransformChanged } -> std::same_as<Base>;
   }
+  , .triggerStay = !requires {
+    { &T::OnTriggerStay } -> std::same_as<void (Component::*)(Object&)>;
+  }
   , .steps = { !requires {{&T::FixedUpdate} -> std::same_as<Base>;
 }, !requires {
   { &T::Update } -> std::same_as<Base>;
@@ -182,6 +187,7 @@ std::uint32_t sceneSlot_ = 0;
 std::uint8_t layer_ = 0;
 mutable bool moved_ = true;
 bool watched_ = false;
+bool hearsTriggerStay_ = false;
 bool activeSelf_ = true;
 bool active_ = true;
 bool doomed_ = false;

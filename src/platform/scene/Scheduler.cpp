@@ -13,7 +13,8 @@ constexpr double kSlack = 1e-5;
 }  // namespace
 
 void Scheduler::Arm(std::shared_ptr<Timer> timer, float delay) {
-  timers_.push({clock_.time + delay, armedSoFar_++, std::move(timer)});
+  timers_.push_back({clock_.time + delay, armedSoFar_++, std::move(timer)});
+  std::push_heap(timers_.begin(), timers_.end());
 }
 
 void Scheduler::Start(Component& owner, Routine routine) {
@@ -28,13 +29,20 @@ void Scheduler::Run() {
 
 void Scheduler::RunTimers() {
   // What an action arms waits for the next frame, even with no delay.
-  std::vector<Due> due;
-  for (; !timers_.empty() && timers_.top().time <= clock_.time + kSlack; timers_.pop()) due.push_back(timers_.top());
-  for (const Due& entry : due) {
+  due_.clear();
+  while (!timers_.empty() && timers_.front().time <= clock_.time + kSlack) {
+    std::pop_heap(timers_.begin(), timers_.end());
+    due_.push_back(std::move(timers_.back()));
+    timers_.pop_back();
+  }
+  for (Due& entry : due_) {
     Timer& timer = *entry.timer;
     if (timer.over) continue;
     timer.over = timer.period <= 0;
-    if (!timer.over) timers_.push({std::max(entry.time + timer.period, clock_.time), entry.order, entry.timer});
+    if (!timer.over) {
+      timers_.push_back({std::max(entry.time + timer.period, clock_.time), entry.order, std::move(entry.timer)});
+      std::push_heap(timers_.begin(), timers_.end());
+    }
     timer.action();
   }
 }

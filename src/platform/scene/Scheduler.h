@@ -2,8 +2,8 @@
 
 #include <list>
 #include <memory>
-#include <queue>
 #include <string>
+#include <vector>
 
 #include "platform/scene/Handle.h"
 #include "platform/scene/Routine.h"
@@ -45,7 +45,8 @@ class Scheduler {
   void RunRoutines();
 
   const Clock& clock_;
-  std::priority_queue<Due> timers_;
+  std::vector<Due> timers_;  ///< A heap, the soonest on top.
+  std::vector<Due> due_;     ///< Kept between frames only for its capacity.
   std::uint64_t armedSoFar_ = 0;
   std::list<Running> routines_;
 };

@@ -48,6 +48,15 @@ class Picture : public testing::Test {
     return widget;
   }
 
+  /// A chart of the floor from above, with north up, shown in the screen's top left 64 pixels.
+  void AddMap() {
+    Camera& map = client.scene.Create("Map", {0, 50, -5}, Euler(90, 0, 0)).Add<Camera>();
+    map.orthographic = true;
+    map.orthographicSize = 10;
+    map.target = std::make_shared<Texture>(Texture{64, 64});
+    AddWidget(At(anchor::kTopLeft, Vec2(0), Vec2(256))).Add<Image>(map.target);
+  }
+
   static constexpr Vec3 kBlockFront{0, 2, -2};
   static constexpr Vec3 kInShadow{4, 0, 0};
   static constexpr Vec3 kInSun{-6, 0, 0};
@@ -67,6 +76,17 @@ TEST_F(Picture, TheSunLightsAndShadowsAndFogMeetsTheSky) {
   const Color horizon = client.Get<Environment>().sky.horizon;
   EXPECT_NEAR(ColorAt({0, 0, 960}).r, horizon.r, 0.1f);
   EXPECT_NEAR(ColorAt({0, 15, 960}).r, horizon.r, 0.1f);
+}
+
+TEST_F(Picture, AShadowLeavesAndComesBackWithItsCasterAtOnceAfterItStoodStill) {
+  const float sunlit = ColorAt(kInSun).g;
+  for (int frame = 0; frame < 3; ++frame) ASSERT_LT(ColorAt(kInShadow).g, sunlit - 0.15f);
+  block.Self().SetPosition({-100, 0, 0});
+  EXPECT_NEAR(ColorAt(kInShadow).g, sunlit, 0.02f);
+  EXPECT_NEAR(ColorAt(kInShadow).g, sunlit, 0.02f);
+  block.Self().SetPosition({0, 0, 0});
+  EXPECT_LT(ColorAt(kInShadow).g, sunlit - 0.15f);
+  EXPECT_LT(ColorAt(kInShadow).g, sunlit - 0.15f);
 }
 
 TEST_F(Picture, InTheDarkOnlyLampsShowAnything) {
@@ -125,14 +145,39 @@ TEST_F(Picture, TerrainShowsItsGroundAndMayHideItsFoliage) {
 }
 
 TEST_F(Picture, TheInterfaceShowsWhatASecondCameraSeesTheRightWayUp) {
-  Camera& map = client.scene.Create("Map", {0, 50, -5}, Euler(90, 0, 0)).Add<Camera>();
-  map.orthographic = true;
-  map.orthographicSize = 10;
-  map.target = std::make_shared<Texture>(Texture{64, 64});
-  AddWidget(At(anchor::kTopLeft, Vec2(0), Vec2(256))).Add<Image>(map.target);
+  AddMap();
   const Texture picture = offscreen.Capture(client);
   EXPECT_EQ(picture.At(32, 16).g, 0);  // The block, north of the map's centre.
   EXPECT_GT(picture.At(32, 48).g, 80);
+}
+
+TEST_F(Picture, AChartThatStaysStillShowsWhatMovesOnItWithinAFewFrames) {
+  AddMap();
+  LineRenderer& line = client.scene.Create("Line").Add<LineRenderer>();
+  line.positions = {{-20, 1, -12}, {20, 1, -12}};
+  line.width = 1;
+  line.color = kBlue;
+  const Texture before = offscreen.Capture(client);
+  ASSERT_EQ(before.At(32, 16).g, 0);
+  ASSERT_GT(before.At(12, 54).b, 200);
+
+  // The line alone moves, over the same solids; then the block.
+  const auto fewFramesLater = [&] {
+    Texture picture;
+    for (int frame = 0; frame < 5; ++frame) picture = offscreen.Capture(client);
+    return picture;
+  };
+  line.positions = {{-20, 1, 2}, {20, 1, 2}};
+  const Texture lineMoved = fewFramesLater();
+  EXPECT_GT(lineMoved.At(12, 10).b, 200);
+  EXPECT_LT(lineMoved.At(12, 54).b, 200);
+  EXPECT_EQ(lineMoved.At(32, 16).g, 0);
+
+  block.Self().SetPosition({0, 0, -8});
+  const Texture blockMoved = fewFramesLater();
+  EXPECT_GT(blockMoved.At(32, 16).g, 80);  // The floor, where the block was.
+  EXPECT_EQ(blockMoved.At(32, 40).g, 0);
+  EXPECT_GT(blockMoved.At(12, 10).b, 200);
 }
 
 TEST_F(Picture, LatinAndJoinedArabicTextLieOverTheLitScene) {

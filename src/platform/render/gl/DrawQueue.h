@@ -31,6 +31,8 @@ class DrawQueue {
     const MeshRef* mesh;
     Mesh::Slot range;
     std::uint32_t instance;
+    /// Of the mesh, its range, its place in the world and its material: equal where the item looks the same.
+    std::uint64_t print;
 
     bool JoinsWith(const Item& other) const {
       return *mesh == *other.mesh && range.firstIndex == other.range.firstIndex &&
@@ -52,6 +54,10 @@ class DrawQueue {
   /// `mesh` must stay in place until the queue has been drawn.
   void Add(const MeshRef& mesh, const Mat4& world, std::span<const MaterialRef> materials, Role role);
   void Sort();
+  /// Changes whenever these items, or the light on them, would look different.
+  std::uint64_t Fingerprint(std::span<const Item> items) const;
+  /// The same for the sun's view of them.
+  std::uint64_t ShadowFingerprint(std::span<const Item> items) const;
 
   std::vector<Instance> instances;
   std::vector<Item> casters, opaque, blended;
@@ -61,6 +67,7 @@ class DrawQueue {
   struct Placed {
     const MeshRef& mesh;
     glm::mat3x4 placement;
+    std::uint64_t print;  ///< Of the mesh and its place in the world.
     float distance;
     bool visible, casts, shadowed, mirrored, late;
     unsigned lamps;

@@ -14,6 +14,10 @@ constexpr GLuint kInstanceInputs = 6;
 static_assert(sizeof(Instance) == (kInstanceInputs * 4 - 1) * sizeof(float),
               "five inputs of four floats, one of three");
 
+/// A software driver works out every vertex on the thread that issues the draws, and only starts its other threads
+/// on the pixels when the commands are flushed. Flushing this often keeps them busy while the next draws are issued.
+constexpr std::size_t kVerticesBetweenFlushes = 6000;
+
 /// Programs exist for these numbers of lamps only: each one costs a stall when it is first used.
 constexpr int kLampRooms[] = {0, 2, 5, 8, View::kMostLamps};
 
@@ -33,9 +37,9 @@ MeshPainter::GpuMesh::GpuMesh(const Mesh& mesh) {
 
 MeshPainter::MeshPainter() : casterProgram_(shaders::kView, shaders::kShadowCaster) {}
 
-void MeshPainter::PaintCasters(const DrawQueue& queue) {
+void MeshPainter::PaintCasters(const DrawQueue& queue, std::span<const DrawQueue::Item> casters) {
   casterProgram_.Use();
-  PaintRuns(queue, queue.casters, [](const DrawQueue::Style&) {});
+  PaintRuns(queue, casters, [](const DrawQueue::Style&) {});
 }
 
 void MeshPainter::Paint(const View& view, const DrawQueue& queue, std::span<const DrawQueue::Item> items) {
@@ -73,6 +77,13 @@ void MeshPainter::Draw(const DrawQueue::Item& item, std::size_t firstInstance, i
                  firstInstance * sizeof(Instance) + i * sizeof(Vec4));
   }
   DrawTriangles(item.range.firstIndex, item.range.indexCount, count);
+  issuedSinceFlush_ += std::size_t{item.range.indexCount} * count;
+  if (issuedSinceFlush_ >= kVerticesBetweenFlushes) Flush();
+}
+
+void MeshPainter::Flush() {
+  glFlush();
+  issuedSinceFlush_ = 0;
 }
 
 int MeshPainter::UploadLamps(const View& view, unsigned bits) {

@@ -14,9 +14,11 @@ class MeshPainter {
  public:
   MeshPainter();
 
-  void PaintCasters(const DrawQueue& queue);
+  void PaintCasters(const DrawQueue& queue, std::span<const DrawQueue::Item> casters);
   void Paint(const View& view, const DrawQueue& queue, std::span<const DrawQueue::Item> items);
   void EndFrame() { meshes_.EndFrame(); }
+  /// Hands what has been issued to the driver's drawing threads.
+  void Flush();
 
  private:
   struct GpuMesh {
@@ -38,6 +40,7 @@ class MeshPainter {
   RecentCache<MeshRef, GpuMesh> meshes_;
   std::vector<DrawQueue::Instance> instances_;
   GlBuffer instanceBuffer_, lampBuffer_;
+  std::size_t issuedSinceFlush_ = 0;  ///< Vertices.
 };
 
 }  // namespace zd

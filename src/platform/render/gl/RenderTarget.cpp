@@ -24,4 +24,12 @@ RenderTarget::RenderTarget(glm::ivec2 size, int samples) : size_(size) {
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture_, 0);
 }
 
+void Copy(const RenderTarget& from, GLuint to, bool depthToo) {
+  const glm::ivec2 size = from.Size();
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, from.Framebuffer());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y,
+                    GL_COLOR_BUFFER_BIT | (depthToo ? GL_DEPTH_BUFFER_BIT : 0), GL_NEAREST);
+}
+
 }  // namespace zd

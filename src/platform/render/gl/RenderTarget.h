@@ -24,4 +24,7 @@ class RenderTarget {
   GlRenderbuffer depth_;
 };
 
+/// Copies the whole picture, and with `depthToo` its depths, into a framebuffer of the same size.
+void Copy(const RenderTarget& from, GLuint to, bool depthToo = false);
+
 }  // namespace zd

@@ -57,10 +57,12 @@ class Renderer::Painters {
     Copy(*resolved_, framebuffer);
   }
 
-  /// Whether the camera's target needs a new picture. A chart, seen from above, changes little from frame to frame
-  /// but costs as much as a view of the ground: it keeps its picture until a corner has moved by half a pixel.
-  bool IsStale(const Camera& camera) {
-    if (!camera.orthographic) return true;
+  /// Draws what a camera with a target sees. A chart, seen from above, changes little from frame to frame but costs
+  /// as much as a view of the ground: it keeps its picture until a corner has moved by half a pixel, and in between
+  /// draws again only what moves on it, over the part that stood still.
+  void PaintTarget(const Camera& camera) {
+    const GLuint target = overlay.TargetFor(camera.target).Framebuffer();
+    if (!camera.orthographic) return scene.Paint(View(camera), target);
     const std::array<Vec3, 3> corners{camera.ViewportRay({0, 0}).origin, camera.ViewportRay({1, 0}).origin,
                                       camera.ViewportRay({0, 1}).origin};
     const float halfPixel = camera.orthographicSize / camera.PictureSize().y;
@@ -69,9 +71,10 @@ class Renderer::Painters {
     for (std::size_t i = 0; i < corners.size() && !moved; ++i) {
       moved = glm::distance((*chart.corners)[i], corners[i]) > halfPixel;
     }
-    if (!moved && ++chart.age < kChartFrames) return false;
-    chart = {corners, 0};
-    return true;
+    if (!moved && ++chart.age < kChartFrames) return;
+    chart.corners = corners;
+    chart.age = 0;
+    scene.PaintChart(View(camera), chart.layers, moved, target);
   }
 
   void EndFrame() {
@@ -88,14 +91,8 @@ class Renderer::Painters {
   struct Chart {
     std::optional<std::array<Vec3, 3>> corners;  ///< Where three corners of the last picture were.
     int age = 0;                                 ///< Frames since it was drawn.
+    ChartLayers layers;
   };
-
-  static void Copy(const RenderTarget& from, GLuint to) {
-    const glm::ivec2 size = from.Size();
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, from.Framebuffer());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  }
 
   std::optional<RenderTarget> sampled_, resolved_;
   RecentCache<TextureRef, Chart> charts_;
@@ -115,8 +112,8 @@ void Renderer::Draw(Client& client, unsigned framebuffer) {
     if (!camera.IsRunning()) return;
     if (!camera.target) {
       if (!onScreen || camera.priority >= onScreen->priority) onScreen = &camera;
-    } else if (Shows(overlay, camera.target) && painters_->IsStale(camera)) {
-      painters_->scene.Paint(View(camera), painters_->overlay.TargetFor(camera.target).Framebuffer());
+    } else if (Shows(overlay, camera.target)) {
+      painters_->PaintTarget(camera);
     }
   });
   painters_->PaintScreen(onScreen, framebuffer, maySmoothEdges);

@@ -11,15 +11,33 @@ ShadowMap::ShadowMap(int size) : size_(size) {
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depths_, 0);
 }
 
-void ShadowMap::Begin() const {
+namespace {
+
+void OffsetDepths() {
   constexpr float kSlopeBias = 1.5f;
   constexpr float kFixedBias = 4;
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(kSlopeBias, kFixedBias);
+}
+
+}  // namespace
+
+void ShadowMap::Begin() const {
   glBindTexture(GL_TEXTURE_2D, 0);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glViewport(0, 0, size_, size_);
   glClear(GL_DEPTH_BUFFER_BIT);
-  glEnable(GL_POLYGON_OFFSET_FILL);
-  glPolygonOffset(kSlopeBias, kFixedBias);
+  OffsetDepths();
+}
+
+void ShadowMap::BeginFrom(const ShadowMap& kept) const {
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, kept.framebuffer_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
+  glBlitFramebuffer(0, 0, size_, size_, 0, 0, size_, size_, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glViewport(0, 0, size_, size_);
+  OffsetDepths();
 }
 
 void ShadowMap::End() const {

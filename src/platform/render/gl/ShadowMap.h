@@ -13,6 +13,8 @@ class ShadowMap {
   /// What is drawn between these two goes into the map. Afterwards it is the bound texture.
   void Begin() const;
   void End() const;
+  /// Begins with the depths of another map of the same size in place of a clear one.
+  void BeginFrom(const ShadowMap& kept) const;
 
  private:
   int size_;
