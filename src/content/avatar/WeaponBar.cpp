@@ -98,7 +98,8 @@ void AddBuildButtons(PlayerSettingScriptNow& avatar) {
   building.CounterWood = kit::Counter(*row.Parent(), "Wood", At(anchor::kTopRight, {-14, -286}, {84, 32}), Icon::Wood,
                                       std::to_string(building.Wood()));
   // It belongs to the build panel, which is down at first.
-  building.CounterWood->Self().SetActive(false);
+  building.WoodPanel = building.CounterWood->Self().Parent();
+  building.WoodPanel->SetActive(false);
 }
 
 }  // namespace zd

@@ -36,7 +36,7 @@ void Building::BuildingPressed() {
 void Building::SetBuildingMode(bool on) {
   IsModeBuilding = on;
   PanalBuilding->SetActive(on);
-  CounterWood->Self().SetActive(on);
+  WoodPanel->SetActive(on);
   avatar.hud.State1UI->SetActive(!on);
 }
 

@@ -41,6 +41,7 @@ class Building : public AvatarPart {
   std::array<Template, kPropCount> props;  ///< Every copy needs them.
   Handle<Object> PanalBuilding;            ///< Holds the prop buttons.
   Handle<Label> CounterWood;               ///< On the build panel.
+  Handle<Object> WoodPanel;                ///< The count's plate, shown with the build panel.
   Handle<AudioSource> PropCreateSound;
 
  private:
