@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/geometry/MeshBuilder.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Environment.h"
@@ -7,6 +9,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/Quality.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Terrain.h"
 #include "platform/render/gl/Offscreen.h"
@@ -22,6 +25,9 @@ namespace {
 constexpr Color kRed{1, 0, 0};
 constexpr Color kGreen{0, 1, 0};
 constexpr Color kBlue{0, 0, 1};
+/// Points of the floor on either side of the block, under the sun of the pictures below.
+constexpr Vec3 kInShadow{4, 0, 0};
+constexpr Vec3 kInSun{-6, 0, 0};
 
 /// A grey floor with a red block on it, under a sun that throws the block's shadow to the right.
 class Picture : public testing::Test {
@@ -58,8 +64,6 @@ class Picture : public testing::Test {
   }
 
   static constexpr Vec3 kBlockFront{0, 2, -2};
-  static constexpr Vec3 kInShadow{4, 0, 0};
-  static constexpr Vec3 kInSun{-6, 0, 0};
 
   Offscreen offscreen;
   Client client;
@@ -179,6 +183,142 @@ TEST_F(Picture, AChartThatStaysStillShowsWhatMovesOnItWithinAFewFrames) {
   EXPECT_EQ(blockMoved.At(32, 40).g, 0);
   EXPECT_GT(blockMoved.At(12, 10).b, 200);
 }
+
+/// A test's name from the change that it makes.
+constexpr auto NameOfChange = [](const auto& info) {
+  std::string name = info.param.change;
+  std::erase(name, ' ');
+  return name;
+};
+
+/// What a change may reach.
+struct Parts {
+  Client& client;
+  MeshRenderer& block;
+  Light& sun;
+};
+
+/// Pictures that kept what stood still: each change to it shows within a few frames.
+struct KeptPictureCase {
+  const char* change;
+  std::function<void(const Parts&)> make;
+  std::function<bool(Color)> shows;
+  glm::ivec2 pixel{32, 16};  ///< The block's middle.
+};
+
+class KeptPicture : public Picture, public testing::WithParamInterface<KeptPictureCase> {
+ protected:
+  Color ChartAt(glm::ivec2 pixel) {
+    Texture picture;
+    for (int frame = 0; frame < 6; ++frame) picture = offscreen.Capture(client);
+    return picture.At(pixel.x, pixel.y).Unpacked();
+  }
+};
+
+Camera& MapCamera(Client& client) { return *client.scene.Find("Map")->Find<Camera>(); }
+
+const auto kFloor = [](Color c) { return c.g > 0.3f && std::abs(c.r - c.g) < 0.1f; };
+const auto kRedBlock = [](Color c) { return c.r > 0.3f && c.g < 0.05f; };
+const auto kGreenSurface = [](Color c) { return c.g > 0.6f && c.r < 0.05f; };
+
+const KeptPictureCase kChartChanges[] = {
+    {"colour", [](const Parts& p) { p.block.materials = {MakeMaterial({.color = kBlack, .emission = kGreen})}; },
+     kGreenSurface},
+    {"hidden", [](const Parts& p) { p.block.Self().SetActive(false); }, kFloor},
+    {"renderer off", [](const Parts& p) { p.block.SetEnabled(false); }, kFloor},
+    {"layer",
+     [](const Parts& p) {
+       p.block.Self().SetLayer(3);
+       MapCamera(p.client).layerMask = ~(1u << 3);
+     },
+     kFloor},
+    {"mesh",
+     [](const Parts& p) {
+       p.block.mesh = MeshBuilder().Paint(kGreen).Box({0, 2, 0}, Vec3(4)).Build();
+     },
+     [](Color c) { return c.g > 0.3f && c.r < 0.05f; }},
+    {"scale", [](const Parts& p) { p.block.Self().SetLocalScale(Vec3(4)); }, kRedBlock, {32, 40}},
+    {"destroyed",
+     [](const Parts& p) {
+       p.block.Self().Destroy();
+       p.client.Tick(0.02f);
+     },
+     kFloor},
+    {"made",
+     [](const Parts& p) {
+       p.client.scene.Create("Bush").Add<MeshRenderer>(MeshBuilder().Paint(kGreen).Box({0, 5, 0}, Vec3(3)).Build());
+     },
+     [](Color c) { return c.g > 0.3f && c.r < 0.05f; }},
+    {"sun and sky",
+     [](const Parts& p) {
+       p.sun.SetEnabled(false);
+       p.client.Get<Environment>().ambientIntensity = 0;
+     },
+     [](Color c) { return c.r < 0.05f; }},
+    {"far plane", [](const Parts& p) { MapCamera(p.client).farClip = 30; }, [](Color c) { return !kRedBlock(c); }},
+};
+
+TEST_P(KeptPicture, AStillChartShowsTheChange) {
+  AddMap();
+  ASSERT_PRED1(kRedBlock, ChartAt({32, 16}));
+  ASSERT_PRED1(kFloor, ChartAt({32, 40}));
+  GetParam().make({client, block, sun});
+  EXPECT_PRED1(GetParam().shows, ChartAt(GetParam().pixel)) << GetParam().change;
+}
+
+INSTANTIATE_TEST_SUITE_P(Chart, KeptPicture, testing::ValuesIn(kChartChanges), NameOfChange);
+
+/// A change to what casts, or to the sun's view, with the point where the shadow is looked for and whether it is
+/// there after the change.
+struct KeptShadowCase {
+  const char* change;
+  std::function<void(const Parts&)> make;
+  Vec3 point;
+  bool shaded;
+};
+
+class KeptShadow : public Picture, public testing::WithParamInterface<KeptShadowCase> {};
+
+const KeptShadowCase kShadowChanges[] = {
+    {"scale", [](const Parts& p) { p.block.Self().SetLocalScale(Vec3(0.1f)); }, kInShadow, false},
+    {"mesh",
+     [](const Parts& p) {
+       p.block.mesh = MeshBuilder().Box({0, 0.1f, 0}, Vec3(0.2f)).Build();
+     },
+     kInShadow, false},
+    {"casts no more", [](const Parts& p) { p.block.castsShadow = false; }, kInShadow, false},
+    {"hidden", [](const Parts& p) { p.block.Self().SetActive(false); }, kInShadow, false},
+    {"destroyed",
+     [](const Parts& p) {
+       p.block.Self().Destroy();
+       p.client.Tick(0.02f);
+     },
+     kInShadow, false},
+    {"made",
+     [](const Parts& p) {
+       p.client.scene.Create("Wall").Add<MeshRenderer>(MeshBuilder().Box({-10, 2, 0}, Vec3(4)).Build());
+     },
+     kInSun, true},
+    {"sun turned", [](const Parts& p) { p.sun.Self().SetRotation(Euler(45, -90, 0)); }, kInShadow, false},
+    {"low quality", [](const Parts& p) { p.client.Get<Quality>().level = Quality::kLow; }, kInShadow, true},
+    {"high quality", [](const Parts& p) { p.client.Get<Quality>().level = Quality::kHigh; }, kInShadow, true},
+};
+
+TEST_P(KeptShadow, ShadowsOfCastersThatStoodStillFollowTheChange) {
+  const float sunlit = ColorAt(kInSun).g;
+  for (int frame = 0; frame < 4; ++frame) ASSERT_LT(ColorAt(kInShadow).g, sunlit - 0.15f);
+  GetParam().make({client, block, sun});
+  for (int frame = 0; frame < 4; ++frame) {
+    const float seen = ColorAt(GetParam().point).g;
+    if (GetParam().shaded) {
+      EXPECT_LT(seen, sunlit - 0.15f) << "frame " << frame;
+    } else {
+      EXPECT_NEAR(seen, sunlit, 0.02f) << "frame " << frame;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casters, KeptShadow, testing::ValuesIn(kShadowChanges), NameOfChange);
 
 TEST_F(Picture, LatinAndJoinedArabicTextLieOverTheLitScene) {
   const auto inkIn = [](const Texture& picture, int fromX, int toX) {
