@@ -64,7 +64,7 @@ void Tell(const Component& from, void (T::*method)(Parameters...), Args... args)
 
 int HuntersRounds::Team() const { return avatar.squad.TagNumber; }
 
-bool HuntersRounds::IsHuntingNow() const { return IsSlasher && avatar.hud.JoyStickTool->IsActive(); }
+bool HuntersRounds::IsHuntingNow() const { return IsSlasher && avatar.Iscontrol; }
 
 int HuntersRounds::Members(int team) const { return avatar.CenterAllPlayer->SeeMyTeam(tags::Squad(team)); }
 
