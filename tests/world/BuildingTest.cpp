@@ -92,6 +92,7 @@ TEST_F(Builders, TheBuildPanelShowsTheWoodEveryTwoSeconds) {
   EXPECT_TRUE(me.Sees("37"));
   Press(rig, me, "BuildButton");
   EXPECT_FALSE(me.Sees("37")) << "the count goes with the panel";
+  EXPECT_FALSE(avatar.building.WoodPanel->IsActive()) << "and so does its plate";
 }
 
 TEST_F(Builders, APropFromAPeerIsBuiltByItsKindAndNamedByHim) {

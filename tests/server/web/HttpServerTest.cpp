@@ -38,6 +38,13 @@ class Connection {
 
   bool connected() const { return connected_; }
 
+  /// Whether the server has closed it, by what it reads within a short wait.
+  bool IsClosed() const {
+    pollfd readable{.fd = socket_, .events = POLLIN};
+    char byte;
+    return poll(&readable, 1, 200) == 1 && read(socket_, &byte, 1) <= 0;
+  }
+
  private:
   int socket_ = socket(AF_INET, SOCK_STREAM, 0);
   bool connected_ = false;
@@ -82,8 +89,8 @@ TEST_F(HttpServerTest, ConnectionsThatNeverFinishARequestAreBoundedForAnAddress)
     flood.push_back(std::make_unique<Connection>(port));
     flood.back()->Send("GET / HTTP/1.1\r\n");
   }
-  // Each has been taken in before the next is turned away.
-  ASSERT_EQ(flood.front()->StatusLine(200), "");
+  // All of them are taken in, to the last, before the next is turned away.
+  for (const auto& connection : {flood.front().get(), flood.back().get()}) EXPECT_FALSE(connection->IsClosed());
   const Connection refused(port);
   if (refused.connected()) refused.Send(kRequest);
   EXPECT_EQ(refused.StatusLine(), "");
