@@ -7,6 +7,7 @@
 #include "platform/ui/Joystick.h"
 #include "player/CenterPlayersInMatchScript.h"
 #include "player/JoystickSett.h"
+#include "player/presentation/ChangeWeaponHand.h"
 
 namespace zd {
 namespace {
@@ -69,6 +70,27 @@ TEST_F(Hunters, ASwapOfRolesLeavesTheStickAlone) {
   rig.Await(
       "the swap", [&] { return !player.Avatar().huntersRounds.IsSlasher; }, 5);
   EXPECT_GT(player.Avatar().Self().Get<JoystickSett>().MoveJoystick->value.y, 0.5f);
+}
+
+TEST_F(Hunters, TheHandCallAloneMovesTheGunBetweenHandsAndBack) {
+  Gather(2);
+  Begin();
+  const ScriptedPlayer& hunter = *hunt.players[0];
+  PlayerSettingScriptNow& seen = *hunt.players[1]->CopyOf(hunter);
+  int backCalls = 0;
+  for (const auto* call : {&calls::ActiveWeaponBag, &calls::InActiveWeaponBag})
+    seen.View().On(*call, seen, [&](int, int) { ++backCalls; });
+  const ChangeWeaponHand& gear = seen.Self().Get<ChangeWeaponHand>();
+  const int scar = *GunNumber("SCAR");
+  for (const bool hunting : {false, true}) {
+    SCOPED_TRACE(hunting ? "drawn" : "put away");
+    rig.Await(
+        "the swap", [&] { return hunter.Avatar().huntersRounds.IsSlasher == hunting; }, 65);
+    rig.Run(1);
+    EXPECT_EQ(gear.WeaponInHand(), hunting ? std::optional(scar) : std::nullopt);
+    EXPECT_EQ(gear.IsOnBack(scar), !hunting);
+  }
+  EXPECT_EQ(backCalls, 0);
 }
 
 TEST_F(Hunters, TheResultsOfferAVideoThatWasReadyAndItPaysOnce) {
