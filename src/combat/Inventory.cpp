@@ -86,6 +86,8 @@ void Inventory::FillSlot(int slot, int gun) {
 
 void Inventory::SwapGun(int gun) {
   const int slot = drawnSlot.value_or(0), old = *BagWharHave[slot];
+  // The other slot holds it already: two of one gun would share one magazine and one reserve.
+  if (BagWharHave[1 - slot] == gun) return;
   Object& laidDown = avatar.Self().Get<LootReceiver>().Create(ItemOf(Kind::Gun, old), swawpnWeapon->Position(),
                                                               swawpnWeapon->Rotation());
   laidDown_.emplace_back(laidDown);
@@ -158,6 +160,8 @@ void Inventory::Draw(int slot) {
   avatar.stance.SetGunMode(true);
   avatar.gunfire.ShowAutoFire();
   avatar.SendLook(calls::SwitchWeaponHand, *BagWharHave[slot]);
+  // In Vorezod Ured the hand call alone moves the one gun between hands and back.
+  if (avatar.IsHuntersMode) return ShowCounts();
   avatar.SendLook(calls::InActiveWeaponBag, *BagWharHave[slot]);
   if (const auto other = BagWharHave[1 - slot]) avatar.SendLook(calls::ActiveWeaponBag, *other);
   ShowCounts();
@@ -166,7 +170,7 @@ void Inventory::Draw(int slot) {
 void Inventory::PutAway(int slot) {
   avatar.stance.SetGunMode(false);
   avatar.SendLook(calls::SwitchWeaponHand, slot == 0 ? WeaponNumber::kSlot1PutAway : WeaponNumber::kEmptyHands);
-  avatar.SendLook(calls::ActiveWeaponBag, *BagWharHave[slot]);
+  if (!avatar.IsHuntersMode) avatar.SendLook(calls::ActiveWeaponBag, *BagWharHave[slot]);
   ClearDrawnSlot();
 }
 

@@ -17,9 +17,10 @@ ViewId ViewOf(const Object& character) {
   return view ? view->Id() : kNoView;
 }
 
+/// One that is leaving the room stands no longer.
 bool IsStandingPlayer(const Object& character) {
   const auto* avatar = character.Find<PlayerSettingScriptNow>();
-  return avatar && avatar->Health > 0;
+  return avatar && avatar->Health > 0 && !character.IsDoomed();
 }
 
 }  // namespace

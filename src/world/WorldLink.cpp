@@ -23,26 +23,37 @@ void WorldLink::Awake() {
 }
 
 WorldLink::Outcome WorldLink::HitProp(const Object& target) {
-  if (auto* wall = target.Find<DamProp>()) return Settle(wall->GetDamage(kHitDamage), target.Name(), "Forward");
+  if (auto* wall = target.Find<DamProp>()) {
+    return Settle(
+        wall->GetDamage(kHitDamage), target, [wall] { wall->DestoryThis(); }, "Forward");
+  }
   auto* piece = target.Find<DamagePropTwo>();
   if (!piece || piece->Master->Get<DamMasPropTw>().IsBroken()) return Outcome::Unharmed;
-  return Settle(piece->MathDamage(kHitDamage), piece->NameObject(), "Up");
+  return Settle(
+      piece->MathDamage(kHitDamage), *piece->Master, [piece] { piece->Destorythis(); }, "Up");
 }
 
 WorldLink::Outcome WorldLink::HitTimber(const Object& target) {
   if (auto* tree = target.Find<DamageTree>()) {
-    return tree->IsBroken() ? Outcome::Unharmed : Settle(tree->GetDamage(kHitDamage), target.Name(), "Tree");
+    if (tree->IsBroken()) return Outcome::Unharmed;
+    return Settle(
+        tree->GetDamage(kHitDamage), target, [tree] { tree->DestoryThis(); }, "Tree");
   }
   auto* piece = target.Find<ChildWallScript>();
-  return piece ? Settle(piece->MathDamage(kWallDamage), piece->NameObject(), "Wall") : Outcome::Unharmed;
+  if (!piece) return Outcome::Unharmed;
+  return Settle(
+      piece->MathDamage(kWallDamage), *piece->Master, [piece] { piece->Destorythis(); }, "Wall");
 }
 
 void WorldLink::DoorIsChange(const std::string& door) { View().Send(calls::DoorChangee, To::All, door); }
 
-WorldLink::Outcome WorldLink::Settle(bool usedUp, const std::string& name, const std::string& kind) {
+WorldLink::Outcome WorldLink::Settle(bool usedUp, const Object& named, const std::function<void()>& breakHit,
+                                     const std::string& kind) {
   if (!usedUp) return Outcome::Damaged;
-  DestoryProp(name, kind);
-  View().Send(calls::DestoryProp, To::Others, name, kind);
+  // The copy that was hit breaks here: another may bear the same name. Only the others are told by name.
+  breakHit();
+  if (BoomWood) GetClient().Get<Soundscape>().PlayAt(BoomWood, named.Position());
+  View().Send(calls::DestoryProp, To::Others, named.Name(), kind);
   return Outcome::Broken;
 }
 

@@ -22,7 +22,8 @@ class WorldLink final : public NetworkComponent {
   SoundRef BoomWood;  ///< Played where something breaks; may be empty.
 
  private:
-  Outcome Settle(bool usedUp, const std::string& name, const std::string& kind);
+  /// When the hit has used the thing up, breaks it by `breakHit` and tells the others by the name of `named`.
+  Outcome Settle(bool usedUp, const Object& named, const std::function<void()>& breakHit, const std::string& kind);
   void DestoryProp(const std::string& name, const std::string& kind) const;
 };
 

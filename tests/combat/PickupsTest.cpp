@@ -61,6 +61,17 @@ TEST_F(Fight, ASecondOfTheGunInHandStaysOffTheBack) {
   EXPECT_EQ(inventory.BagWharHave, (std::array{GunNumber("AKM"), std::optional<int>()}));
 }
 
+TEST_F(Fight, AGunThatTheOtherSlotHoldsIsNotSwappedIn) {
+  Give(me, {"M416", "M16A4"});
+  Press(rig, me, "Slot2");
+  rig.Run(0.5);
+  Give(me, {"M416"});
+  rig.Run(0.5);
+  EXPECT_EQ(inventory.BagWharHave, (std::array{GunNumber("M416"), GunNumber("M16A4")}));
+  EXPECT_EQ(inventory.DrawnGun(), GunNumber("M16A4"));
+  EXPECT_EQ(other.CopyOf(me)->Self().Get<ChangeWeaponHand>().WeaponInHand(), GunNumber("M16A4"));
+}
+
 TEST_F(Fight, AGunSwappedInHoldsThirtyAtMostAndOneLaidDownBelongsToItsClientAlone) {
   for (ScriptedPlayer* player : players) Give(*player, {"M416", "M16A4", "AKM"});
   rig.Run(0.5);

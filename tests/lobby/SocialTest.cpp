@@ -236,6 +236,31 @@ TEST_F(FriendLists, TheLocalDeleteStrikesTheNameFromTheDevicesList) {
   EXPECT_FALSE(Manager().friends.content->FindChild("Friend 3"));
 }
 
+TEST_F(FriendLists, TheLocalDeleteOfANamelessRowTakesOnlyAKeyThatExists) {
+  friends = "  ✢lobby✢online❂Ed✢lobby✢online❂";
+  AwaitPolls();
+  const float period = std::exchange(ann.client.scene.FindFirst<FriendsManager>()->EveryXGetFriendsList, 1000);
+  rig.Run(period + 1);
+  const auto nameless = [&] {
+    const auto rows = Manager().friends.content->Children();
+    const auto found =
+        std::ranges::find_if(rows, [](Object* row) { return row->FindChild("Name")->Get<Label>().text.empty(); });
+    return found == rows.end() ? nullptr : *found;
+  };
+  ASSERT_TRUE(nameless());
+  ann.client.prefs.Set(keys::FriendNumber(2), "Ed");
+  nameless()->Get<NewObjFriende>().DeleteFriend();
+  rig.Step();
+  EXPECT_TRUE(nameless()) << "no key holds an empty name";
+  EXPECT_TRUE(ann.client.prefs.Has(keys::FriendNumber(2)));
+
+  ann.client.prefs.Set(keys::FriendNumber(7), "");
+  nameless()->Get<NewObjFriende>().DeleteFriend();
+  rig.Step();
+  EXPECT_FALSE(ann.client.prefs.Has(keys::FriendNumber(7)));
+  EXPECT_FALSE(nameless());
+}
+
 TEST(Friends, AnEmptyListSaysHowToFillIt) {
   Rig rig(GameCatalog());
   ScriptedPlayer &ann = EnterLobby(rig, "Ann"), &bob = EnterLobby(rig, "Bob");

@@ -3,10 +3,14 @@
 #include "common/Profile.h"
 #include "content/scenes/GameCatalog.h"
 #include "harness/Hunt.h"
+#include "match/hud/LightSet.h"
+#include "match/hud/SetNamePlayerISaw.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Joystick.h"
 #include "player/CenterPlayersInMatchScript.h"
 #include "player/JoystickSett.h"
+#include "player/camera/CubeForCamera.h"
+#include "player/presentation/ChangeWeaponHand.h"
 
 namespace zd {
 namespace {
@@ -33,6 +37,23 @@ struct Hunters : testing::Test {
       const HuntersRounds& rounds = player->Avatar().huntersRounds;
       EXPECT_EQ(std::pair(rounds.WinsOf(1), rounds.WinsOf(2)), std::pair(1, 0));
     }
+  }
+
+  /// The name under the spectating light, while it is lit.
+  static std::optional<std::string> Watching(const ScriptedPlayer& player) {
+    const Scene& scene = player.client.scene;
+    const auto& caption = *scene.FindFirst<SetNamePlayerISaw>();
+    const bool lit = scene.FindFirst<LightSet>()->Lightttt->IsActive();
+    EXPECT_EQ(lit, caption.CanvasShowFriendName->IsActive()) << "the light goes with the name";
+    return lit ? std::optional(caption.namePlayer->text) : std::nullopt;
+  }
+  static std::string NameOf(const ScriptedPlayer& player) { return player.Avatar().Self().Name(); }
+  /// The third player falls late in round 1 and watches the first, his team-mate.
+  void FallAndWatch(ScriptedPlayer& watcher, const ScriptedPlayer& mate) {
+    rig.Run(13);
+    Kill(watcher);
+    rig.Run(5);  // He is carried off at the second tick after his fall, and again at the third.
+    ASSERT_EQ(Watching(watcher), NameOf(mate));
   }
 
   Rig rig{GameCatalog()};
@@ -69,6 +90,71 @@ TEST_F(Hunters, ASwapOfRolesLeavesTheStickAlone) {
   rig.Await(
       "the swap", [&] { return !player.Avatar().huntersRounds.IsSlasher; }, 5);
   EXPECT_GT(player.Avatar().Self().Get<JoystickSett>().MoveJoystick->value.y, 0.5f);
+}
+
+TEST_F(Hunters, TheHandCallAloneMovesTheGunBetweenHandsAndBack) {
+  Gather(2);
+  Begin();
+  const ScriptedPlayer& hunter = *hunt.players[0];
+  PlayerSettingScriptNow& seen = *hunt.players[1]->CopyOf(hunter);
+  int backCalls = 0;
+  for (const auto* call : {&calls::ActiveWeaponBag, &calls::InActiveWeaponBag})
+    seen.View().On(*call, seen, [&](int, int) { ++backCalls; });
+  const ChangeWeaponHand& gear = seen.Self().Get<ChangeWeaponHand>();
+  const int scar = *GunNumber("SCAR");
+  for (const bool hunting : {false, true}) {
+    SCOPED_TRACE(hunting ? "drawn" : "put away");
+    rig.Await(
+        "the swap", [&] { return hunter.Avatar().huntersRounds.IsSlasher == hunting; }, 65);
+    rig.Run(1);
+    EXPECT_EQ(gear.WeaponInHand(), hunting ? std::optional(scar) : std::nullopt);
+    EXPECT_EQ(gear.IsOnBack(scar), !hunting);
+  }
+  EXPECT_EQ(backCalls, 0);
+}
+
+TEST_F(Hunters, TheLightIsOutWhenRoundOneBeginsForOneWhoFellBeforeIt) {
+  Gather(3);
+  hunt.Enter([](Rig& rig, ScriptedPlayer& player) { PressStart(rig, player, "VorezodUred"); });
+  ScriptedPlayer& watcher = *hunt.players[2];
+  Kill(watcher);
+  rig.Run(3.5);
+  ASSERT_EQ(Watching(watcher), NameOf(*hunt.players[0]));
+  hunt.AwaitRound(1);
+  EXPECT_EQ(Watching(watcher), std::nullopt);
+}
+
+// Whenever his mate falls, a watcher who is back in the round is not shown his own name.
+class HuntersAtEachKillTiming : public Hunters, public testing::WithParamInterface<int> {};
+
+TEST_P(HuntersAtEachKillTiming, OneBackInTheRoundWatchesNoMoreWhenTheMateHeWatchedFalls) {
+  Gather(4);
+  Begin();
+  ScriptedPlayer &mate = *hunt.players[0], &watcher = *hunt.players[2];
+  FallAndWatch(watcher, mate);
+  for (const int opponent : {1, 3}) Kill(*hunt.players[opponent]);
+  hunt.AwaitRound(2);
+  EXPECT_EQ(Watching(watcher), std::nullopt);
+  rig.Run(GetParam() / 10.0);
+  Kill(mate);
+  for (int frame = 0; frame < 250; ++frame) {
+    rig.Step();
+    ASSERT_EQ(Watching(watcher), std::nullopt) << rig.Now();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(TenthsOfASecond, HuntersAtEachKillTiming, testing::Range(0, 10));
+
+TEST_F(Hunters, AWatchedMateWhoLeavesIsMovedOnFrom) {
+  Gather(5);
+  Begin();
+  ScriptedPlayer &mate = *hunt.players[0], &watcher = *hunt.players[2], &next = *hunt.players[4];
+  FallAndWatch(watcher, mate);
+  rig.Quit(mate.client);
+  hunt.players.erase(hunt.players.begin());
+  rig.Run(1);
+  EXPECT_EQ(Watching(watcher), NameOf(next));
+  EXPECT_TRUE(watcher.CopyOf(next)->camerawork->IsFollowed());
 }
 
 TEST_F(Hunters, TheResultsOfferAVideoThatWasReadyAndItPaysOnce) {

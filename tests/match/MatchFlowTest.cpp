@@ -10,6 +10,7 @@
 #include "match/ManagGame.h"
 #include "match/ResultsSheet.h"
 #include "match/hud/KnockOrEliment.h"
+#include "match/hud/SetNamePlayerISaw.h"
 #include "match/zone/ManaBlue.h"
 #include "platform/device/Device.h"
 #include "platform/render/Camera.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/Label.h"
 #include "player/CenterPlayersInMatchScript.h"
 #include "player/PlayerSettingScriptNow.h"
+#include "player/camera/CubeForCamera.h"
 #include "world/NameScript.h"
 
 namespace zd {
@@ -279,6 +281,24 @@ TEST_F(MatchFlow, TheFallenStayOutOfTheCountAndWatchTheWinner) {
   EXPECT_EQ(winner.client.prefs.Get(keys::MatchCounts), profile::kStartingMatchCount + 1);
   Press(rig, loser, "LobbyButton");
   AwaitHome(rig, loser);
+}
+
+TEST_F(MatchFlow, AFallenPlayerWatchingOneWhoLeavesMovesOnToAnother) {
+  auto players = Land(3);
+  ScriptedPlayer& fallen = *players[2];
+  players.pop_back();
+  fallen.Avatar().Health = -1;
+  const auto& caption = *fallen.client.scene.FindFirst<SetNamePlayerISaw>();
+  rig.Await(
+      "someone to watch", [&] { return caption.CanvasShowFriendName->IsActive(); }, 10);
+  const auto watched = std::ranges::find(players, caption.namePlayer->text,
+                                         [](const ScriptedPlayer* player) { return player->Avatar().Self().Name(); });
+  ASSERT_NE(watched, players.end());
+  rig.Quit((*watched)->client);
+  players.erase(watched);
+  rig.Run(1);
+  EXPECT_EQ(caption.namePlayer->text, players[0]->Avatar().Self().Name());
+  EXPECT_TRUE(fallen.CopyOf(*players[0])->camerawork->IsFollowed());
 }
 
 TEST_F(MatchFlow, TheLastToDieHasWon) {

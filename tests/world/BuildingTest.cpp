@@ -110,6 +110,26 @@ TEST_F(Builders, APropFromAPeerIsBuiltByItsKindAndNamedByHim) {
   }
 }
 
+TEST_F(Builders, AForwardPropThatFallsToMyAxeIsTheOneIHitThoughAnotherBearsItsName) {
+  const auto build = [&](Vec3 at) {
+    avatar.View().Send(calls::CreateObject, To::All, at.x, at.y, at.z, ToEuler(avatar.Self().Rotation()).y,
+                       std::string("PropForward"), std::string("5000"));
+    rig.Run(0.2);
+    return Handle<Object>(me.client.scene.Named("5000").back());
+  };
+  const Handle<Object> namesake = build(OnStreet(40));
+  const Handle<Object> hit = build(avatar.Self().Position());
+  Press(rig, me, "BuildButton");
+  for (int blow = 0; blow < 2; ++blow) {
+    Press(rig, me, "Axejoystick");
+    rig.Run(1.1);
+  }
+  rig.Run(1);
+  EXPECT_FALSE(hit) << "the panel that took the blows breaks";
+  ASSERT_TRUE(namesake);
+  EXPECT_FALSE(namesake->Get<DamProp>().IsBroken());
+}
+
 TEST_F(Builders, TheWallsPlanksComeInOneAfterAnotherFromAlternateSides) {
   Tap("PropForwadrButton");
   auto* wall = me.client.scene.FindFirst<MovingWoodPropForward>();

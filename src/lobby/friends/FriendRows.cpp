@@ -27,7 +27,8 @@ void FriendRow::DeleteFriend() {
   CancelDeleteFriend();
   Prefs& prefs = GetClient().prefs;
   for (int slot = 1; slot <= kLocalSlots; ++slot) {
-    if (prefs.Get(keys::FriendNumber(slot)) != NamePlayerForIfWantDelete) continue;
+    const auto key = keys::FriendNumber(slot);
+    if (!prefs.Has(key) || prefs.Get(key) != NamePlayerForIfWantDelete) continue;
     prefs.Delete(keys::FriendNumber(slot));
     Self().Destroy();
   }

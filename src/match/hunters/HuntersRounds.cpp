@@ -103,7 +103,6 @@ void HuntersRounds::BegenRound(int round) {
   Rejoin();
   avatar.hits.IsKillBefo.clear();
   avatar.huntersStart.SendTeam(Team());
-  Tell(avatar, &LightSet::TurnOffLightShowFriend);
   Tell(avatar, &LightManager::TurnOn);
   TakePlace();
   OpenRound();
@@ -122,6 +121,8 @@ void HuntersRounds::TakePlace() {
   const bool inAreaA = Team() == kRounds[round_ - 1].firstHunters;
   const StartArea& area = kStartAreas[avatar.huntersStart.FinalMapChoosen - 1][inAreaA ? 0 : 1];
   avatar.Self().SetPosition(avatar.GetClient().random.PointIn(area.box)).SetRotation(Euler(0, area.yaw, 0));
+  // Back on his own avatar, a player who was watching a team-mate has the light and the name put out.
+  Tell(avatar, &LightSet::TurnOffLightShowFriend);
   avatar.camerawork->TakeCamera();
 }
 

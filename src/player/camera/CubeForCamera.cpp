@@ -9,4 +9,9 @@ void CubeForCamera::TakeCamera() {
   if (auto* follow = GetScene().FindFirst<CameraFollow>()) follow->StartFollow(Self(), CubeColl);
 }
 
+bool CubeForCamera::IsFollowed() const {
+  const auto* follow = GetScene().FindFirst<CameraFollow>();
+  return follow && follow->target.Get() == &Self();
+}
+
 }  // namespace zd

@@ -12,6 +12,8 @@ class CubeForCamera final : public Component {
  public:
   /// Hands the main camera to this anchor.
   void TakeCamera();
+  /// Whether the main camera trails this anchor now.
+  bool IsFollowed() const;
 
   /// Four points behind the anchor, between which the camera feels whether there is room to move back.
   std::array<Handle<Object>, 4> CubeColl;

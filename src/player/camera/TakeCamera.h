@@ -11,9 +11,15 @@ class TakeCamera final : public Component {
   enum class Next { TeamMate, AnyPlayer };
 
   void TakeCameraaa(Next next);
+  /// A watched avatar that leaves the room is moved on from, as one that falls is.
+  void OnDestroy() override;
 
  private:
-  void SeeIfIAmDead(Next next);
+  void SeeIfIAmDead();
+  void HandOn() const;
+  bool IsWatched() const;
+
+  Next next_ = Next::AnyPlayer;
 };
 
 }  // namespace zd
