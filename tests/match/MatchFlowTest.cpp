@@ -122,6 +122,36 @@ TEST_F(MatchFlow, APlayerWhoDoesNothingIsThrownOutAndLandsReadyToFight) {
   EXPECT_FALSE(player.CanPress("MiniMapFrame")) << "the map has gone, and its button with it";
 }
 
+TEST_F(MatchFlow, TheDoorOpensAtTwoThousandFiveHundredAndTheStickSteersTheFallAndFasterTheGlide) {
+  ScriptedPlayer& player = *Gather(1)[0];
+  const PlayerSettingScriptNow& avatar = player.Avatar();
+  Await(avatar.drop.IminPlane, 20);
+  const Object& plane = *player.client.scene.Find("AirPlane");
+  ASSERT_TRUE(rig.RunUntil([&] { return player.CanPress("JumpButton"); }, 30));
+  // The aeroplane covers 1.4 units a frame, and the button answers from the frame after it shows.
+  EXPECT_LE(plane.Position().x, 2500);
+  EXPECT_GT(plane.Position().x, 2497);
+  player.Tap("JumpButton");
+  Await(avatar.drop.IjumpedAndImInAir, 1);
+  rig.Run(2.1);  // The stick comes back two seconds after the jump.
+
+  // A full stick forward: 45 units a second, times 1.1 falling and 1.7 under the glider.
+  const auto forwardInASecond = [&] {
+    player.PushStick({0, 1});
+    rig.Run(0.2);
+    const Vec3 from = player.Position();
+    rig.Run(1);
+    player.Rest();
+    return glm::length(Flat(player.Position() - from));
+  };
+  ASSERT_GT(player.Position().y, 500);
+  EXPECT_NEAR(forwardInASecond(), 45 * 1.1f, 1);
+  player.Place(Flat(player.Position()) + kUp * 450.0f);
+  rig.Run(0.1);
+  ASSERT_TRUE(avatar.drop.ImInGlider);
+  EXPECT_NEAR(forwardInASecond(), 45 * 1.7f, 1);
+}
+
 TEST_F(MatchFlow, TheMadeUpPlayersGatherWhileWaitingAndFallOneEveryEightPointSixSeconds) {
   ScriptedPlayer& master = *Gather(1, [](Prefs& prefs) { prefs.Set(keys::WaitTimeToStartGame, 600); })[0];
   const int& simulated = master.Avatar().population.FaIntPlay;

@@ -163,6 +163,57 @@ TEST_F(Stances, TheViewTiltsByTheDragWithinItsStancesBounds) {
   }
 }
 
+TEST_F(Stances, EachStanceWalksAtItsOwnPaceForwardAndSideways) {
+  // The controller runs at 5 units a second in every stance; the stance's own step comes on top.
+  struct Case {
+    const char* stance;
+    std::function<void()> act;
+    Vec2 divisors;  // Sideways, forward.
+  };
+  const Case cases[] = {
+      {"standing", [] {}, {14, 8}},
+      {"with the axe", [&] { Press(rig, me, "AxeButton"); }, {15, 10}},
+      {"crouching", [&] { Press(rig, me, "AxeButton"), me.Tap("State1UI"); }, {18, 15}},
+      {"prone", [&] { me.Tap("State2UI"); }, {25, 25}},
+      {"knocked down", [&] { me.Tap("State2UI"), avatar.Health = -0.1f; }, {17, 14}},
+  };
+  for (const Case& c : cases) {
+    c.act();
+    rig.Run(1.5);
+    for (const Vec2 stick : {Vec2(0, 1), Vec2(1, 0)}) {
+      // Either way, along the street.
+      me.Place(OnStreet(0), stick.y != 0 ? OnStreet(20) : OnStreet(0, 20));
+      me.PushStick(stick);
+      rig.Run(0.3);
+      const Vec3 from = me.Position();
+      rig.Run(1);
+      const Vec3 step = glm::conjugate(avatar.Self().Rotation()) * (me.Position() - from);
+      const Vec2 expected = stick * (5.0f + Vec2(55, 45) / c.divisors);
+      EXPECT_NEAR(glm::distance(Vec2(step.x, step.z), expected), 0, 0.15f)
+          << c.stance << " " << stick.x << ", " << stick.y << ": " << step.x << ", " << step.z;
+      me.Rest();
+      rig.Run(0.3);
+    }
+  }
+}
+
+TEST_F(Stances, AStickPushedBeyondAFifthEndsTheSprint) {
+  for (const auto& [stick, stillSprinting] :
+       {std::pair{Vec2(0.15f, 0), true}, {Vec2(0, -0.15f), true}, {Vec2(0.25f, 0), false}, {Vec2(0, -0.25f), false}}) {
+    me.Place(OnStreet(0), OnStreet(20));
+    me.Tap("SpeeedButton");
+    rig.Run(0.3);
+    ASSERT_TRUE(avatar.stance.IsSpeeeeedMoving);
+    me.PushStick(stick);
+    rig.Run(0.3);
+    EXPECT_EQ(avatar.stance.IsSpeeeeedMoving, stillSprinting) << stick.x << ", " << stick.y;
+    me.Rest();
+    rig.Run(0.2);
+    if (avatar.stance.IsSpeeeeedMoving) me.Tap("SpeeedButton");
+    rig.Run(0.2);
+  }
+}
+
 TEST_F(Stances, LyingDownWithTheLauncherPutsItAwaySoStandingUpShowsEmptyHands) {
   Give(me, {"RPG", "RPGGrenade"});
   Press(rig, me, "ImageRPG");
