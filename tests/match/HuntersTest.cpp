@@ -3,8 +3,10 @@
 #include "common/Profile.h"
 #include "content/scenes/GameCatalog.h"
 #include "harness/Hunt.h"
+#include "platform/render/Quality.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Joystick.h"
+#include "player/AnPlayer.h"
 #include "player/CenterPlayersInMatchScript.h"
 #include "player/JoystickSett.h"
 
@@ -69,6 +71,22 @@ TEST_F(Hunters, ASwapOfRolesLeavesTheStickAlone) {
   rig.Await(
       "the swap", [&] { return !player.Avatar().huntersRounds.IsSlasher; }, 5);
   EXPECT_GT(player.Avatar().Self().Get<JoystickSett>().MoveJoystick->value.y, 0.5f);
+}
+
+TEST_F(Hunters, TheModeDrawsAtHighQualityAndLooksAtMediumSpeedWhateverWasStored) {
+  Gather(2);
+  for (ScriptedPlayer* player : hunt.players) {
+    player->client.prefs.Set(keys::Quality, "Low");
+    player->client.prefs.Set(keys::Sensitivity, "Low");
+  }
+  Begin();
+  for (const ScriptedPlayer* player : hunt.players) {
+    EXPECT_EQ(player->client.Get<Quality>().level, Quality::kHigh);
+    EXPECT_EQ(player->client.prefs.Get(keys::Quality), "High");
+    const AnPlayer& look = *player->Avatar().AnimPlayer;
+    EXPECT_EQ(Vec2(look.SenLeftRight, look.SenUpDown), Vec2(14, 17));
+    EXPECT_EQ(player->client.prefs.Get(keys::Sensitivity), "Low");
+  }
 }
 
 TEST_F(Hunters, TheResultsOfferAVideoThatWasReadyAndItPaysOnce) {
