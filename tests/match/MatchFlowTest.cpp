@@ -311,6 +311,37 @@ TEST_F(MatchFlow, TheFallenStayOutOfTheCountAndWatchTheWinner) {
   AwaitHome(rig, loser);
 }
 
+TEST_F(MatchFlow, AnEndPaysItsScoreInCoinsAndAddsPointsFromItsOwnRange) {
+  const auto players = Land(2);
+  struct Case {
+    const char* end;
+    int playersLeft;
+    std::pair<int, int> coins, points;
+  };
+  const Case cases[] = {{"a loss", 2, {30, 89}, {100, 249}}, {"a win", 1, {120, 199}, {200, 349}}};
+  ScriptedPlayer& player = *players[0];
+  PlayerSettingScriptNow& avatar = player.Avatar();
+  Prefs& prefs = player.client.prefs;
+  for (const Case& c : cases) {
+    if (c.playersLeft == 1) players[1]->Avatar().Health = -1;
+    rig.Run(2);
+    avatar.population.FaIntPlay = 0;
+    ASSERT_EQ(avatar.population.Alive(), c.playersLeft) << c.end;
+    // Many ends, each from its own draw, so that both ends of each range come out.
+    std::set<int> coins, points;
+    for (std::uint64_t seed = 0; seed < 1000; ++seed) {
+      player.client.random = Random(seed);
+      avatar.results.myScoreeer = 0;
+      const int coinsBefore = profile::Coins(prefs), pointsBefore = prefs.Get(keys::PointsPlayer);
+      avatar.results.Eliminate();
+      coins.insert(profile::Coins(prefs) - coinsBefore);
+      points.insert(prefs.Get(keys::PointsPlayer) - pointsBefore);
+    }
+    EXPECT_EQ(std::pair(*coins.begin(), *coins.rbegin()), c.coins) << c.end;
+    EXPECT_EQ(std::pair(*points.begin(), *points.rbegin()), c.points) << c.end;
+  }
+}
+
 TEST_F(MatchFlow, TheLastToDieHasWon) {
   ScriptedPlayer& player = *Land(1)[0];
   player.Avatar().Health = -1;
