@@ -152,6 +152,18 @@ TEST_F(MatchFlow, TheDoorOpensAtTwoThousandFiveHundredAndTheStickSteersTheFallAn
   EXPECT_NEAR(forwardInASecond(), 45 * 1.7f, 1);
 }
 
+TEST_F(MatchFlow, WithTheServersDefaultsTheCountRunsTwentySecondsAndAHitTakesFourTenths) {
+  ScriptedPlayer& player = EnterLobby(rig, "Ann");
+  PressStart(rig, player);
+  rig.Await(
+      "the count", [&] { return player.HasAvatar() && player.Sees("MATCH STARTS IN"); }, 30);
+  // The first second is shown at once, so the last one ends nineteen seconds later.
+  const double countFrom = rig.Now();
+  Await(player.Avatar().drop.IsStartGame, 25);
+  EXPECT_NEAR(rig.Now() - countFrom, 19, 0.05);
+  EXPECT_EQ(player.Avatar().hits.damagee, 0.4f);
+}
+
 TEST_F(MatchFlow, TheMadeUpPlayersGatherWhileWaitingAndFallOneEveryEightPointSixSeconds) {
   ScriptedPlayer& master = *Gather(1, [](Prefs& prefs) { prefs.Set(keys::WaitTimeToStartGame, 600); })[0];
   const int& simulated = master.Avatar().population.FaIntPlay;
