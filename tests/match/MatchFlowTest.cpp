@@ -164,6 +164,18 @@ TEST_F(MatchFlow, WithTheServersDefaultsTheCountRunsTwentySecondsAndAHitTakesFou
   EXPECT_EQ(player.Avatar().hits.damagee, 0.4f);
 }
 
+TEST_F(MatchFlow, AMatchTellsTheServerItIsOnlineEveryFortyFiveSeconds) {
+  Gather(1, [](Prefs& prefs) { prefs.Set(keys::WaitTimeToStartGame, 600); });
+  std::vector<double> sent;
+  int asked = 0;
+  while (rig.Now() < 150) {
+    rig.Run(Rig::kFrameSeconds);
+    if (rig.Web().TimesAsked(web::kSendUpdate) > asked) sent.push_back(rig.Now()), ++asked;
+  }
+  ASSERT_GE(sent.size(), 3u);
+  for (std::size_t i = 1; i < sent.size(); ++i) EXPECT_NEAR(sent[i] - sent[i - 1], 45, 0.05);
+}
+
 TEST_F(MatchFlow, TheMadeUpPlayersGatherWhileWaitingAndFallOneEveryEightPointSixSeconds) {
   ScriptedPlayer& master = *Gather(1, [](Prefs& prefs) { prefs.Set(keys::WaitTimeToStartGame, 600); })[0];
   const int& simulated = master.Avatar().population.FaIntPlay;
