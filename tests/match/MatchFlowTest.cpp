@@ -10,6 +10,7 @@
 #include "match/ManagGame.h"
 #include "match/ResultsSheet.h"
 #include "match/hud/KnockOrEliment.h"
+#include "match/zone/FxActiveBlueMap.h"
 #include "match/zone/ManaBlue.h"
 #include "platform/device/Device.h"
 #include "platform/render/Camera.h"
@@ -174,6 +175,22 @@ TEST_F(MatchFlow, AMatchTellsTheServerItIsOnlineEveryFortyFiveSeconds) {
   }
   ASSERT_GE(sent.size(), 3u);
   for (std::size_t i = 1; i < sent.size(); ++i) EXPECT_NEAR(sent[i] - sent[i - 1], 45, 0.05);
+}
+
+TEST_F(MatchFlow, AMasterWhoLandedBeforeHeBecameOneStartsTheZoneThirtySecondsAfterHisLanding) {
+  const auto players = Gather(2);
+  ScriptedPlayer &first = *players[0], &second = *players[1];
+  ASSERT_TRUE(first.client.Get<Network>().IsMasterClient());
+  Press(rig, second, "JumpButton");
+  Await(second.Avatar().drop.StopSendYourClother, 60);
+  const double landedAt = rig.Now();
+  rig.Quit(first.client);
+  const ManaBlue& zone = *second.client.scene.FindFirst<FxActiveBlueMap>()->BlueZone;
+  rig.Run(29.5 - (rig.Now() - landedAt));
+  ASSERT_TRUE(second.client.Get<Network>().IsMasterClient());
+  EXPECT_FALSE(zone.YesActiveMap);
+  rig.Run(1);
+  EXPECT_TRUE(zone.YesActiveMap);
 }
 
 TEST_F(MatchFlow, TheMadeUpPlayersGatherWhileWaitingAndFallOneEveryEightPointSixSeconds) {
