@@ -193,6 +193,22 @@ TEST_F(MatchFlow, AMasterWhoLandedBeforeHeBecameOneStartsTheZoneThirtySecondsAft
   EXPECT_TRUE(zone.YesActiveMap);
 }
 
+TEST_F(MatchFlow, TheRegistryRecountsWhoIsStillInTheMatchEveryThreeSeconds) {
+  const auto players = Land(3);
+  const CenterPlayersInMatchScript& registry = *players[0]->Avatar().CenterAllPlayer;
+  // Stage direction: the copy takes the tag that an elimination would bring.
+  const auto eliminate = [&](int i) { players[0]->CopyOf(*players[i])->Self().SetTag(tags::kEliminated); };
+  ASSERT_EQ(registry.GetAllPlayer(), 3);
+  eliminate(1);
+  ASSERT_TRUE(rig.RunUntil([&] { return registry.GetAllPlayer() == 2; }, 3.1));
+  // Just after a recount, the next one is three seconds away.
+  eliminate(2);
+  rig.Run(2.9);
+  EXPECT_EQ(registry.GetAllPlayer(), 2);
+  rig.Run(0.2);
+  EXPECT_EQ(registry.GetAllPlayer(), 1);
+}
+
 TEST_F(MatchFlow, TheMadeUpPlayersGatherWhileWaitingAndFallOneEveryEightPointSixSeconds) {
   ScriptedPlayer& master = *Gather(1, [](Prefs& prefs) { prefs.Set(keys::WaitTimeToStartGame, 600); })[0];
   const int& simulated = master.Avatar().population.FaIntPlay;
