@@ -3,6 +3,7 @@
 #include "common/Profile.h"
 #include "content/scenes/GameCatalog.h"
 #include "harness/Hunt.h"
+#include "match/hud/SetNamePlayerISaw.h"
 #include "platform/render/Quality.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Joystick.h"
@@ -87,6 +88,23 @@ TEST_F(Hunters, TheModeDrawsAtHighQualityAndLooksAtMediumSpeedWhateverWasStored)
     EXPECT_EQ(Vec2(look.SenLeftRight, look.SenUpDown), Vec2(14, 17));
     EXPECT_EQ(player->client.prefs.Get(keys::Sensitivity), "Low");
   }
+}
+
+TEST_F(Hunters, OneWhoFallsWatchesAMateStillStandingAndPassesOverOneWhoHasJustFallen) {
+  Gather(5);
+  Begin();
+  // The first team is the first, third and fifth to arrive.
+  ScriptedPlayer &first = *hunt.players[0], &third = *hunt.players[2];
+  Kill(first);
+  // He is carried off two seconds after he leaves his team; the third falls just before, while his tag still names it.
+  ASSERT_TRUE(rig.RunUntil([&] { return first.Avatar().Self().Tag() == tags::kSolo; }, 1.1));
+  rig.Run(1.95);
+  Kill(third);
+  rig.Run(0.3);
+  ASSERT_LE(first.CopyOf(third)->Health, 0);
+  const SetNamePlayerISaw& caption = *first.client.scene.FindFirst<SetNamePlayerISaw>();
+  EXPECT_TRUE(caption.CanvasShowFriendName->IsActive());
+  EXPECT_NE(caption.namePlayer->text.find("Player5"), std::string::npos) << caption.namePlayer->text;
 }
 
 TEST_F(Hunters, TheResultsOfferAVideoThatWasReadyAndItPaysOnce) {
