@@ -243,6 +243,22 @@ TEST_F(MatchFlow, TheMadeUpPlayersGatherWhileWaitingAndFallOneEveryEightPointSix
   for (std::size_t i = 1; i < falls.size(); ++i) EXPECT_NEAR(falls[i] - falls[i - 1], 8.6, 0.03);
 }
 
+TEST_F(MatchFlow, TheMasterStartsWithOneToFourMadeUpPlayersAndTheOthersWithTwentyTwoToThirtyOne) {
+  const auto players = Gather(2, [](Prefs& prefs) { prefs.Set(keys::WaitTimeToStartGame, 600); });
+  for (const auto& [player, range] : {std::pair{players[0], std::pair(1, 4)}, {players[1], std::pair(22, 31)}}) {
+    ASSERT_EQ(player->client.Get<Network>().IsMasterClient(), range.first == 1);
+    Population& population = player->Avatar().population;
+    std::set<int> starts;
+    for (std::uint64_t seed = 0; seed < 200; ++seed) {
+      player->client.random = Random(seed);
+      population.SetUp();
+      starts.insert(population.FaIntPlay);
+    }
+    EXPECT_EQ(std::pair(*starts.begin(), *starts.rbegin()), range);
+    EXPECT_EQ(starts.size(), static_cast<std::size_t>(range.second - range.first + 1));
+  }
+}
+
 TEST_F(MatchFlow, WhileWaitingTheMadeUpPlayersGrowByOneToSevenATime) {
   ScriptedPlayer& master = *Gather(1, [](Prefs& prefs) { prefs.Set(keys::WaitTimeToStartGame, 600); })[0];
   int& simulated = master.Avatar().population.FaIntPlay;
