@@ -107,12 +107,20 @@ bool ScriptedPlayer::IsOnTarget() const { return aim_ && glm::length(AimError(*a
 
 void ScriptedPlayer::WalkTo(Vec3 point, float reach) {
   aim_.reset();
+  swipe_ = Vec2(0);
   goal_ = point;
   reach_ = reach;
 }
 
+void ScriptedPlayer::Swipe(Vec2 pixelsPerFrame) {
+  aim_.reset();
+  goal_.reset();
+  swipe_ = pixelsPerFrame;
+}
+
 void ScriptedPlayer::Rest() {
   aim_.reset();
+  swipe_ = Vec2(0);
   PushStick(Vec2(0));
 }
 
@@ -130,6 +138,8 @@ void ScriptedPlayer::Run(Phase phase) {
   } else if (aim_) {
     const Vec2 error = AimError(*aim_);
     Drag({error.x * 0.5f, error.y * -3});
+  } else if (swipe_ != Vec2(0)) {
+    Drag(swipe_);
   } else if (lookFinger_) {
     input_.TouchUp(kLookFinger, *std::exchange(lookFinger_, std::nullopt));
   }

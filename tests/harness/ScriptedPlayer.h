@@ -37,7 +37,12 @@ class ScriptedPlayer final : public System {
   /// Holds the stick there; zero lets it go.
   void PushStick(Vec2 direction);
   /// Keeps turning until the crosshair is on the point.
-  void AimAt(Vec3 point) { aim_ = point; }
+  void AimAt(Vec3 point) {
+    swipe_ = Vec2(0);
+    aim_ = point;
+  }
+  /// Drags the view by the same screen pixels every frame, as a steady thumb does; zero lifts it.
+  void Swipe(Vec2 pixelsPerFrame);
   bool IsOnTarget() const;
   /// Walks straight there, and stops within `reach`.
   void WalkTo(Vec3 point, float reach = 1.5f);
@@ -65,6 +70,7 @@ class ScriptedPlayer final : public System {
   std::map<std::string, int, std::less<>> fingerOn_;
   int nextFinger_;
   std::optional<Vec3> aim_, goal_;
+  Vec2 swipe_{0};
   float reach_ = 0;
   Vec2 stick_{0};
   bool thumbOnStick_ = false;

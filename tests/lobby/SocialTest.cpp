@@ -9,6 +9,7 @@
 #include "harness/Party.h"
 #include "lobby/Top5Player.h"
 #include "lobby/chat/ChatUIscript.h"
+#include "lobby/friends/AddFriendByName.h"
 #include "lobby/friends/FriendRows.h"
 #include "lobby/friends/FriendsManager.h"
 #include "lobby/older/FindFriendNow.h"
@@ -214,6 +215,19 @@ TEST_F(FriendLists, ThePopupsActionsLeaveASecondAfterThePressAndAnAddByNameTwo) 
     rig.Await(
         "the request", [&] { return rig.Web().TimesAsked(each.script) > before; }, 5);
     EXPECT_NEAR(rig.Now() - pressed, each.seconds, 0.15);
+  }
+}
+
+TEST_F(FriendLists, AddByNameSendsAnyNameButNoneOrOneToThreeBlanks) {
+  AwaitPolls();
+  Press(rig, ann, "AddByName");
+  const AddFriendByName& panel = *ann.client.scene.FindFirst<AddFriendByName>();
+  for (const auto& [typed, sent] : {std::pair{"", false}, {" ", false}, {"   ", false}, {"    ", true}}) {
+    panel.InputT->text = typed;
+    const int before = rig.Web().TimesAsked(web::kSendRequest);
+    Press(rig, ann, "AddFriendByN");
+    rig.Run(3);
+    EXPECT_EQ(rig.Web().TimesAsked(web::kSendRequest) - before, sent ? 1 : 0) << '"' << typed << '"';
   }
 }
 

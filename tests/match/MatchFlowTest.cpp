@@ -11,6 +11,7 @@
 #include "match/ResultsSheet.h"
 #include "match/hud/KnockOrEliment.h"
 #include "match/hud/SetNamePlayerISaw.h"
+#include "match/zone/FxActiveBlueMap.h"
 #include "match/zone/ManaBlue.h"
 #include "platform/device/Device.h"
 #include "platform/render/Camera.h"
@@ -124,6 +125,92 @@ TEST_F(MatchFlow, APlayerWhoDoesNothingIsThrownOutAndLandsReadyToFight) {
   EXPECT_FALSE(player.CanPress("MiniMapFrame")) << "the map has gone, and its button with it";
 }
 
+TEST_F(MatchFlow, TheDoorOpensAtTwoThousandFiveHundredAndTheStickSteersTheFallAndFasterTheGlide) {
+  ScriptedPlayer& player = *Gather(1)[0];
+  const PlayerSettingScriptNow& avatar = player.Avatar();
+  Await(avatar.drop.IminPlane, 20);
+  const Object& plane = *player.client.scene.Find("AirPlane");
+  ASSERT_TRUE(rig.RunUntil([&] { return player.CanPress("JumpButton"); }, 30));
+  // The aeroplane covers 1.4 units a frame, and the button answers from the frame after it shows.
+  EXPECT_LE(plane.Position().x, 2500);
+  EXPECT_GT(plane.Position().x, 2497);
+  player.Tap("JumpButton");
+  Await(avatar.drop.IjumpedAndImInAir, 1);
+  rig.Run(2.1);  // The stick comes back two seconds after the jump.
+
+  // A full stick forward: 45 units a second, times 1.1 falling and 1.7 under the glider.
+  const auto forwardInASecond = [&] {
+    player.PushStick({0, 1});
+    rig.Run(0.2);
+    const Vec3 from = player.Position();
+    rig.Run(1);
+    player.Rest();
+    return glm::length(Flat(player.Position() - from));
+  };
+  ASSERT_GT(player.Position().y, 500);
+  EXPECT_NEAR(forwardInASecond(), 45 * 1.1f, 1);
+  player.Place(Flat(player.Position()) + kUp * 450.0f);
+  rig.Run(0.1);
+  ASSERT_TRUE(avatar.drop.ImInGlider);
+  EXPECT_NEAR(forwardInASecond(), 45 * 1.7f, 1);
+}
+
+TEST_F(MatchFlow, WithTheServersDefaultsTheCountRunsTwentySecondsAndAHitTakesFourTenths) {
+  ScriptedPlayer& player = EnterLobby(rig, "Ann");
+  PressStart(rig, player);
+  rig.Await(
+      "the count", [&] { return player.HasAvatar() && player.Sees("MATCH STARTS IN"); }, 30);
+  // The first second is shown at once, so the last one ends nineteen seconds later.
+  const double countFrom = rig.Now();
+  Await(player.Avatar().drop.IsStartGame, 25);
+  EXPECT_NEAR(rig.Now() - countFrom, 19, 0.05);
+  EXPECT_EQ(player.Avatar().hits.damagee, 0.4f);
+}
+
+TEST_F(MatchFlow, AMatchTellsTheServerItIsOnlineEveryFortyFiveSeconds) {
+  Gather(1, [](Prefs& prefs) { prefs.Set(keys::WaitTimeToStartGame, 600); });
+  std::vector<double> sent;
+  int asked = 0;
+  while (rig.Now() < 150) {
+    rig.Run(Rig::kFrameSeconds);
+    if (rig.Web().TimesAsked(web::kSendUpdate) > asked) sent.push_back(rig.Now()), ++asked;
+  }
+  ASSERT_GE(sent.size(), 3u);
+  for (std::size_t i = 1; i < sent.size(); ++i) EXPECT_NEAR(sent[i] - sent[i - 1], 45, 0.05);
+}
+
+TEST_F(MatchFlow, AMasterWhoLandedBeforeHeBecameOneStartsTheZoneThirtySecondsAfterHisLanding) {
+  const auto players = Gather(2);
+  ScriptedPlayer &first = *players[0], &second = *players[1];
+  ASSERT_TRUE(first.client.Get<Network>().IsMasterClient());
+  Press(rig, second, "JumpButton");
+  Await(second.Avatar().drop.StopSendYourClother, 60);
+  const double landedAt = rig.Now();
+  rig.Quit(first.client);
+  const ManaBlue& zone = *second.client.scene.FindFirst<FxActiveBlueMap>()->BlueZone;
+  rig.Run(29.5 - (rig.Now() - landedAt));
+  ASSERT_TRUE(second.client.Get<Network>().IsMasterClient());
+  EXPECT_FALSE(zone.YesActiveMap);
+  rig.Run(1);
+  EXPECT_TRUE(zone.YesActiveMap);
+}
+
+TEST_F(MatchFlow, TheRegistryRecountsWhoIsStillInTheMatchEveryThreeSeconds) {
+  const auto players = Land(3);
+  const CenterPlayersInMatchScript& registry = *players[0]->Avatar().CenterAllPlayer;
+  // Stage direction: the copy takes the tag that an elimination would bring.
+  const auto eliminate = [&](int i) { players[0]->CopyOf(*players[i])->Self().SetTag(tags::kEliminated); };
+  ASSERT_EQ(registry.GetAllPlayer(), 3);
+  eliminate(1);
+  ASSERT_TRUE(rig.RunUntil([&] { return registry.GetAllPlayer() == 2; }, 3.1));
+  // Just after a recount, the next one is three seconds away.
+  eliminate(2);
+  rig.Run(2.9);
+  EXPECT_EQ(registry.GetAllPlayer(), 2);
+  rig.Run(0.2);
+  EXPECT_EQ(registry.GetAllPlayer(), 1);
+}
+
 TEST_F(MatchFlow, TheMadeUpPlayersGatherWhileWaitingAndFallOneEveryEightPointSixSeconds) {
   ScriptedPlayer& master = *Gather(1, [](Prefs& prefs) { prefs.Set(keys::WaitTimeToStartGame, 600); })[0];
   const int& simulated = master.Avatar().population.FaIntPlay;
@@ -156,6 +243,22 @@ TEST_F(MatchFlow, TheMadeUpPlayersGatherWhileWaitingAndFallOneEveryEightPointSix
     falls.push_back(rig.Now());
   }
   for (std::size_t i = 1; i < falls.size(); ++i) EXPECT_NEAR(falls[i] - falls[i - 1], 8.6, 0.03);
+}
+
+TEST_F(MatchFlow, TheMasterStartsWithOneToFourMadeUpPlayersAndTheOthersWithTwentyTwoToThirtyOne) {
+  const auto players = Gather(2, [](Prefs& prefs) { prefs.Set(keys::WaitTimeToStartGame, 600); });
+  for (const auto& [player, range] : {std::pair{players[0], std::pair(1, 4)}, {players[1], std::pair(22, 31)}}) {
+    ASSERT_EQ(player->client.Get<Network>().IsMasterClient(), range.first == 1);
+    Population& population = player->Avatar().population;
+    std::set<int> starts;
+    for (std::uint64_t seed = 0; seed < 200; ++seed) {
+      player->client.random = Random(seed);
+      population.SetUp();
+      starts.insert(population.FaIntPlay);
+    }
+    EXPECT_EQ(std::pair(*starts.begin(), *starts.rbegin()), range);
+    EXPECT_EQ(starts.size(), static_cast<std::size_t>(range.second - range.first + 1));
+  }
 }
 
 TEST_F(MatchFlow, WhileWaitingTheMadeUpPlayersGrowByOneToSevenATime) {
@@ -299,73 +402,103 @@ TEST_F(MatchFlow, AFallenPlayerWatchingOneWhoLeavesMovesOnToAnother) {
   rig.Run(1);
   EXPECT_EQ(caption.namePlayer->text, players[0]->Avatar().Self().Name());
   EXPECT_TRUE(fallen.CopyOf(*players[0])->camerawork->IsFollowed());
-}
 
-TEST_F(MatchFlow, TheLastToDieHasWon) {
-  ScriptedPlayer& player = *Land(1)[0];
-  player.Avatar().Health = -1;
-  player.Avatar().population.FaIntPlay = 0;
-  AwaitText(rig, player, "ZANDRIFT !");
-  EXPECT_EQ(player.client.prefs.Get(keys::PlayerWins), 1);
-}
+  TEST_F(MatchFlow, AnEndPaysItsScoreInCoinsAndAddsPointsFromItsOwnRange) {
+    const auto players = Land(2);
+    struct Case {
+      const char* end;
+      int playersLeft;
+      std::pair<int, int> coins, points;
+    };
+    const Case cases[] = {{"a loss", 2, {30, 89}, {100, 249}}, {"a win", 1, {120, 199}, {200, 349}}};
+    ScriptedPlayer& player = *players[0];
+    PlayerSettingScriptNow& avatar = player.Avatar();
+    Prefs& prefs = player.client.prefs;
+    for (const Case& c : cases) {
+      if (c.playersLeft == 1) players[1]->Avatar().Health = -1;
+      rig.Run(2);
+      avatar.population.FaIntPlay = 0;
+      ASSERT_EQ(avatar.population.Alive(), c.playersLeft) << c.end;
+      // Many ends, each from its own draw, so that both ends of each range come out.
+      std::set<int> coins, points;
+      for (std::uint64_t seed = 0; seed < 1000; ++seed) {
+        player.client.random = Random(seed);
+        avatar.results.myScoreeer = 0;
+        const int coinsBefore = profile::Coins(prefs), pointsBefore = prefs.Get(keys::PointsPlayer);
+        avatar.results.Eliminate();
+        coins.insert(profile::Coins(prefs) - coinsBefore);
+        points.insert(prefs.Get(keys::PointsPlayer) - pointsBefore);
+      }
+      EXPECT_EQ(std::pair(*coins.begin(), *coins.rbegin()), c.coins) << c.end;
+      EXPECT_EQ(std::pair(*points.begin(), *points.rbegin()), c.points) << c.end;
+    }
+  }
 
-TEST_F(MatchFlow, TheManagersOwnPanelShowsAResultAndLeadsHome) {
-  ScriptedPlayer& player = *Gather(1)[0];
-  ManagGame::Instance(player.client.scene)->BeforeLeaveRoom({false, "Ann", 12, 3, 77});
-  AwaitText(rig, player, "Lobby(5)");
-  EXPECT_TRUE(player.Sees("#12") && player.Sees("77"));
-  Press(rig, player, "LeaveRoom");
-  AwaitHome(rig, player);
-}
+  TEST_F(MatchFlow, TheLastToDieHasWon) {
+    ScriptedPlayer& player = *Land(1)[0];
+    player.Avatar().Health = -1;
+    player.Avatar().population.FaIntPlay = 0;
+    AwaitText(rig, player, "ZANDRIFT !");
+    EXPECT_EQ(player.client.prefs.Get(keys::PlayerWins), 1);
+  }
 
-TEST_F(MatchFlow, TheManagersLightSwitchLeavesTheIslandDark) {
-  ScriptedPlayer& player = *Gather(1)[0];
-  const Object& sun = *player.client.scene.FindWithTag(tags::kSun);
-  ManagGame::Instance(player.client.scene)->StartGame_disblai_light();
-  EXPECT_FALSE(sun.IsActiveSelf());
-  EXPECT_EQ(player.client.Get<Environment>().ambientIntensity, 0);
-}
+  TEST_F(MatchFlow, TheManagersOwnPanelShowsAResultAndLeadsHome) {
+    ScriptedPlayer& player = *Gather(1)[0];
+    ManagGame::Instance(player.client.scene)->BeforeLeaveRoom({false, "Ann", 12, 3, 77});
+    AwaitText(rig, player, "Lobby(5)");
+    EXPECT_TRUE(player.Sees("#12") && player.Sees("77"));
+    Press(rig, player, "LeaveRoom");
+    AwaitHome(rig, player);
+  }
 
-TEST_F(MatchFlow, PlayersWhoChooseAtOnceFillSquadsOfFour) {
-  const auto players = Gather(10, [](Prefs& prefs) {
-    prefs.Set(keys::WaitTimeToStartGame, 60);
-    prefs.Set(keys::ModeGame, "Squad");
-  });
-  for (ScriptedPlayer* player : players) Await(player->Avatar().squad.IRealyInTeam, 15);
-  const CenterPlayersInMatchScript& registry = *players[0]->Avatar().CenterAllPlayer;
-  const auto sizes = [&] {
-    return std::array{registry.SeeMyTeam("Squad1"), registry.SeeMyTeam("Squad2"), registry.SeeMyTeam("Squad3")};
-  };
-  EXPECT_EQ(sizes(), (std::array{4, 4, 2}));
+  TEST_F(MatchFlow, TheManagersLightSwitchLeavesTheIslandDark) {
+    ScriptedPlayer& player = *Gather(1)[0];
+    const Object& sun = *player.client.scene.FindWithTag(tags::kSun);
+    ManagGame::Instance(player.client.scene)->StartGame_disblai_light();
+    EXPECT_FALSE(sun.IsActiveSelf());
+    EXPECT_EQ(player.client.Get<Environment>().ambientIntensity, 0);
+  }
 
-  const auto inSquad = [&](int number) {
-    return *std::ranges::find(players, number, [](auto* player) { return player->Avatar().squad.TagNumber; });
-  };
-  const auto joinFriend = [&](ScriptedPlayer& player, const std::string& name) {
-    Press(rig, player, "FriendName");
-    player.Type(name);
-    Press(rig, player, "JoinFriendButton");
-  };
-  ScriptedPlayer& last = *inSquad(3);
-  joinFriend(last, "Nobody");
-  EXPECT_TRUE(last.Sees("FRIEND HAS EXIT BATTLE"));
-  joinFriend(last, players[0]->Avatar().NameObject);
-  AwaitText(rig, last, "Friend's Team Is Full !");
-  rig.Run(5);
-  EXPECT_EQ(sizes(), (std::array{4, 4, 2}));
+  TEST_F(MatchFlow, PlayersWhoChooseAtOnceFillSquadsOfFour) {
+    const auto players = Gather(10, [](Prefs& prefs) {
+      prefs.Set(keys::WaitTimeToStartGame, 60);
+      prefs.Set(keys::ModeGame, "Squad");
+    });
+    for (ScriptedPlayer* player : players) Await(player->Avatar().squad.IRealyInTeam, 15);
+    const CenterPlayersInMatchScript& registry = *players[0]->Avatar().CenterAllPlayer;
+    const auto sizes = [&] {
+      return std::array{registry.SeeMyTeam("Squad1"), registry.SeeMyTeam("Squad2"), registry.SeeMyTeam("Squad3")};
+    };
+    EXPECT_EQ(sizes(), (std::array{4, 4, 2}));
 
-  ScriptedPlayer& mover = *inSquad(1);
-  joinFriend(mover, last.Avatar().NameObject);
-  rig.Run(5);
-  EXPECT_EQ(sizes(), (std::array{3, 4, 3}));
-  EXPECT_TRUE(mover.Avatar().squad.IRealyInTeam && mover.Avatar().squad.TagNumber == 3);
-}
+    const auto inSquad = [&](int number) {
+      return *std::ranges::find(players, number, [](auto* player) { return player->Avatar().squad.TagNumber; });
+    };
+    const auto joinFriend = [&](ScriptedPlayer& player, const std::string& name) {
+      Press(rig, player, "FriendName");
+      player.Type(name);
+      Press(rig, player, "JoinFriendButton");
+    };
+    ScriptedPlayer& last = *inSquad(3);
+    joinFriend(last, "Nobody");
+    EXPECT_TRUE(last.Sees("FRIEND HAS EXIT BATTLE"));
+    joinFriend(last, players[0]->Avatar().NameObject);
+    AwaitText(rig, last, "Friend's Team Is Full !");
+    rig.Run(5);
+    EXPECT_EQ(sizes(), (std::array{4, 4, 2}));
 
-TEST_F(MatchFlow, APartyIsOneSquadWhateverItsSize) {
-  const auto players = Gather(5, [](Prefs& prefs) { prefs.Set(keys::SquadLobby, 1); });
-  rig.Run(2);
-  EXPECT_EQ(players[4]->Avatar().CenterAllPlayer->SeeMyTeam("Squad10"), 5);
-}
+    ScriptedPlayer& mover = *inSquad(1);
+    joinFriend(mover, last.Avatar().NameObject);
+    rig.Run(5);
+    EXPECT_EQ(sizes(), (std::array{3, 4, 3}));
+    EXPECT_TRUE(mover.Avatar().squad.IRealyInTeam && mover.Avatar().squad.TagNumber == 3);
+  }
+
+  TEST_F(MatchFlow, APartyIsOneSquadWhateverItsSize) {
+    const auto players = Gather(5, [](Prefs& prefs) { prefs.Set(keys::SquadLobby, 1); });
+    rig.Run(2);
+    EXPECT_EQ(players[4]->Avatar().CenterAllPlayer->SeeMyTeam("Squad10"), 5);
+  }
 
 }  // namespace
 

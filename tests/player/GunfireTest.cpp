@@ -116,6 +116,39 @@ TEST_F(Gunfire, AHeldRocketButtonFiresOneRocketASecond) {
   EXPECT_EQ(rockets, 4);
 }
 
+TEST_F(Gunfire, ARocketsAimReachesFiveThousandUnitsAndOneIntoTheSkyIsSpentUnseen) {
+  std::vector<Vec3> aimedAt;
+  FxMandid& relay = *other.client.scene.FindFirst<FxMandid>();
+  relay.View().On(calls::FireRPG, relay, [&](Vec3 point, const std::string&) { aimedAt.push_back(point); });
+  Give(me, {"RPG", "RPGGrenade"});
+  Press(rig, me, "ImageRPG");
+  ASSERT_TRUE(avatar.stance.IsRPG);
+  constexpr float kRadius = 20;
+  for (const auto& [distance, reached] : {std::pair{4990.0f, true}, {5010.0f, false}}) {
+    TakeAim(rig, me, me.Position() + Vec3(0, 40, 100));
+    rig.Run(1.2);
+    const Object& eye = *avatar.CameraOregnal;
+    Scene& scene = me.client.scene;
+    Object* target = nullptr;
+    scene.Build([&] {
+      target = &scene.Create("Target", eye.Position() + eye.Forward() * (distance + kRadius));
+      target->Add<SphereCollider>(kRadius);
+    });
+    aimedAt.clear();
+    const int carried = avatar.inventory.RPGCounter;
+    me.Hold("RPGjoystick");
+    rig.Run(0.1);
+    me.LetGo("RPGjoystick");
+    rig.Run(0.5);
+    EXPECT_EQ(carried - avatar.inventory.RPGCounter, 1) << distance;
+    ASSERT_EQ(aimedAt.size(), reached ? 1u : 0u) << distance;
+    if (reached) {
+      EXPECT_NEAR(glm::distance(aimedAt[0], eye.Position()), distance, 1);
+    }
+    target->Destroy();
+  }
+}
+
 TEST_F(Gunfire, AShotReachesFiveHundredUnitsOrSixtyInVorezodUred) {
   Give(me, {"UMP9"});
   if (!avatar.inventory.DrawnGun()) Press(rig, me, "Slot1");

@@ -2,6 +2,7 @@
 
 #include "content/scenes/GameCatalog.h"
 #include "harness/Skirmish.h"
+#include "player/AnPlayer.h"
 #include "player/camera/CameraFollow.h"
 #include "player/camera/CubeForCamera.h"
 #include "player/presentation/ChangeClothesAndOther.h"
@@ -114,6 +115,103 @@ TEST_F(Stances, AJumpFromACrouchOnlyStandsUpAndTheNextRisesAboutFiveUnitsOnePoin
   }
   // Up at 17 units a second against a fall of 30 a second each second.
   EXPECT_NEAR(peak - ground, 17 * 17 / (2 * 30.0f), 0.4f);
+}
+
+TEST_F(Stances, ADragTurnsByTheSensitivityLessForASlowDragAndAThirdThroughTheScope) {
+  Give(me, {"9mm", "UMP9", "Scope6"});
+  Press(rig, me, "Slot1");
+  avatar.AnimPlayer->SenLeftRight = 15;
+  // How far the avatar turns in a second of a steady drag, once the smoothing has caught up.
+  const auto turnInASecond = [&](float pixelsPerFrame) {
+    me.Swipe({pixelsPerFrame, 0});
+    rig.Run(0.3);
+    const float before = ToEuler(avatar.Self().Rotation()).y;
+    rig.Run(1);
+    const float turned = DeltaAngle(before, ToEuler(avatar.Self().Rotation()).y);
+    me.Rest();
+    rig.Run(0.5);
+    return turned;
+  };
+  struct Case {
+    float pixelsPerFrame;
+    bool scoped;
+    float degrees;
+  };
+  const Case cases[] = {{8, false, 8 * 15},   {4, false, 4 * 15},  {3, false, 3 * 10.5f}, {-3, false, -3 * 10.5f},
+                        {-8, false, -8 * 15}, {8, true, 8 * 4.5f}, {3, true, 3 * 4.5f}};
+  for (const Case& c : cases) {
+    if (avatar.stance.DisplayScope != c.scoped) Press(rig, me, "ScopeUI");
+    ASSERT_EQ(avatar.stance.DisplayScope, c.scoped);
+    EXPECT_NEAR(turnInASecond(c.pixelsPerFrame), c.degrees, 0.5f) << c.pixelsPerFrame << (c.scoped ? " scoped" : "");
+  }
+}
+
+TEST_F(Stances, TheViewTiltsByTheDragWithinItsStancesBounds) {
+  struct Case {
+    const char* stance;
+    float pixelsPerFrame;
+    float pitch;
+  };
+  const Case cases[] = {{"standing", 20, -22}, {"standing", -20, 40}, {"prone", 20, -18}, {"prone", -20, 28}};
+  for (const Case& c : cases) {
+    if (avatar.stance.IsProno() != (c.stance == std::string_view("prone"))) Press(rig, me, "State2UI");
+    me.Swipe({0, c.pixelsPerFrame});
+    rig.Run(4);
+    EXPECT_EQ(avatar.AnimPlayer->rotX, c.pitch) << c.stance << " " << c.pixelsPerFrame;
+    me.Rest();
+    rig.Run(0.2);
+  }
+}
+
+TEST_F(Stances, EachStanceWalksAtItsOwnPaceForwardAndSideways) {
+  // The controller runs at 5 units a second in every stance; the stance's own step comes on top.
+  struct Case {
+    const char* stance;
+    std::function<void()> act;
+    Vec2 divisors;  // Sideways, forward.
+  };
+  const Case cases[] = {
+      {"standing", [] {}, {14, 8}},
+      {"with the axe", [&] { Press(rig, me, "AxeButton"); }, {15, 10}},
+      {"crouching", [&] { Press(rig, me, "AxeButton"), me.Tap("State1UI"); }, {18, 15}},
+      {"prone", [&] { me.Tap("State2UI"); }, {25, 25}},
+      {"knocked down", [&] { me.Tap("State2UI"), avatar.Health = -0.1f; }, {17, 14}},
+  };
+  for (const Case& c : cases) {
+    c.act();
+    rig.Run(1.5);
+    for (const Vec2 stick : {Vec2(0, 1), Vec2(1, 0)}) {
+      // Either way, along the street.
+      me.Place(OnStreet(0), stick.y != 0 ? OnStreet(20) : OnStreet(0, 20));
+      me.PushStick(stick);
+      rig.Run(0.3);
+      const Vec3 from = me.Position();
+      rig.Run(1);
+      const Vec3 step = glm::conjugate(avatar.Self().Rotation()) * (me.Position() - from);
+      const Vec2 expected = stick * (5.0f + Vec2(55, 45) / c.divisors);
+      EXPECT_NEAR(glm::distance(Vec2(step.x, step.z), expected), 0, 0.15f)
+          << c.stance << " " << stick.x << ", " << stick.y << ": " << step.x << ", " << step.z;
+      me.Rest();
+      rig.Run(0.3);
+    }
+  }
+}
+
+TEST_F(Stances, AStickPushedBeyondAFifthEndsTheSprint) {
+  for (const auto& [stick, stillSprinting] :
+       {std::pair{Vec2(0.15f, 0), true}, {Vec2(0, -0.15f), true}, {Vec2(0.25f, 0), false}, {Vec2(0, -0.25f), false}}) {
+    me.Place(OnStreet(0), OnStreet(20));
+    me.Tap("SpeeedButton");
+    rig.Run(0.3);
+    ASSERT_TRUE(avatar.stance.IsSpeeeeedMoving);
+    me.PushStick(stick);
+    rig.Run(0.3);
+    EXPECT_EQ(avatar.stance.IsSpeeeeedMoving, stillSprinting) << stick.x << ", " << stick.y;
+    me.Rest();
+    rig.Run(0.2);
+    if (avatar.stance.IsSpeeeeedMoving) me.Tap("SpeeedButton");
+    rig.Run(0.2);
+  }
 }
 
 TEST_F(Stances, LyingDownWithTheLauncherPutsItAwaySoStandingUpShowsEmptyHands) {

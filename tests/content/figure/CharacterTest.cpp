@@ -42,6 +42,13 @@ class Character : public testing::Test {
 };
 
 TEST_F(Character, DrawsTheLatestWeaponAndSlingsBothGuns) {
+  // The arm takes four tenths of a second to reach for the weapon.
+  gear.ActiveWeaponHand(kRifle);
+  Wait(0.38f);
+  EXPECT_FALSE(gear.WeaponInHand());
+  Wait(0.04f);
+  EXPECT_EQ(gear.hand->mesh, WeaponMeshes()[kRifle]);
+
   gear.ActiveWeaponHand(kRifle);
   Wait(0.1f);
   gear.ActiveWeaponHand(kSniper);
