@@ -94,7 +94,7 @@ TEST_F(Hunters, ASwapOfRolesLeavesTheStickAlone) {
   EXPECT_GT(player.Avatar().Self().Get<JoystickSett>().MoveJoystick->value.y, 0.5f);
 }
 
-TEST_F(Hunters, TheHandCallAloneMovesTheGunBetweenHandsAndBack) {
+TEST_F(Hunters, TheSlotButtonSendsOnlyTheHandCallAndAGunPutAwayLeavesTheHandsEmpty) {
   Gather(2);
   Begin();
   const ScriptedPlayer& hunter = *hunt.players[0];
@@ -110,7 +110,7 @@ TEST_F(Hunters, TheHandCallAloneMovesTheGunBetweenHandsAndBack) {
         "the swap", [&] { return hunter.Avatar().huntersRounds.IsSlasher == hunting; }, 65);
     rig.Run(1);
     EXPECT_EQ(gear.WeaponInHand(), hunting ? std::optional(scar) : std::nullopt);
-    EXPECT_EQ(gear.IsOnBack(scar), !hunting);
+    EXPECT_FALSE(gear.IsOnBack(scar)) << "no call hangs a gun on the back in this mode";
   }
   EXPECT_EQ(backCalls, 0);
 }
@@ -157,67 +157,68 @@ TEST_F(Hunters, AWatchedMateWhoLeavesIsMovedOnFrom) {
   rig.Run(1);
   EXPECT_EQ(Watching(watcher), NameOf(next));
   EXPECT_TRUE(watcher.CopyOf(next)->camerawork->IsFollowed());
+}
 
-  TEST_F(Hunters, TheModeDrawsAtHighQualityAndLooksAtMediumSpeedWhateverWasStored) {
-    Gather(2);
-    for (ScriptedPlayer* player : hunt.players) {
-      player->client.prefs.Set(keys::Quality, "Low");
-      player->client.prefs.Set(keys::Sensitivity, "Low");
-    }
-    Begin();
-    for (const ScriptedPlayer* player : hunt.players) {
-      EXPECT_EQ(player->client.Get<Quality>().level, Quality::kHigh);
-      EXPECT_EQ(player->client.prefs.Get(keys::Quality), "High");
-      const AnPlayer& look = *player->Avatar().AnimPlayer;
-      EXPECT_EQ(Vec2(look.SenLeftRight, look.SenUpDown), Vec2(14, 17));
-      EXPECT_EQ(player->client.prefs.Get(keys::Sensitivity), "Low");
-    }
+TEST_F(Hunters, TheModeDrawsAtHighQualityAndLooksAtMediumSpeedWhateverWasStored) {
+  Gather(2);
+  for (ScriptedPlayer* player : hunt.players) {
+    player->client.prefs.Set(keys::Quality, "Low");
+    player->client.prefs.Set(keys::Sensitivity, "Low");
   }
-
-  TEST_F(Hunters, OneWhoFallsWatchesAMateStillStandingAndPassesOverOneWhoHasJustFallen) {
-    Gather(5);
-    Begin();
-    // The first team is the first, third and fifth to arrive.
-    ScriptedPlayer &first = *hunt.players[0], &third = *hunt.players[2];
-    Kill(first);
-    // He is carried off two seconds after he leaves his team; the third falls just before, while his tag still names
-    // it.
-    ASSERT_TRUE(rig.RunUntil([&] { return first.Avatar().Self().Tag() == tags::kSolo; }, 1.1));
-    rig.Run(1.95);
-    Kill(third);
-    rig.Run(0.3);
-    ASSERT_LE(first.CopyOf(third)->Health, 0);
-    const SetNamePlayerISaw& caption = *first.client.scene.FindFirst<SetNamePlayerISaw>();
-    EXPECT_TRUE(caption.CanvasShowFriendName->IsActive());
-    EXPECT_NE(caption.namePlayer->text.find("Player5"), std::string::npos) << caption.namePlayer->text;
+  Begin();
+  for (const ScriptedPlayer* player : hunt.players) {
+    EXPECT_EQ(player->client.Get<Quality>().level, Quality::kHigh);
+    EXPECT_EQ(player->client.prefs.Get(keys::Quality), "High");
+    const AnPlayer& look = *player->Avatar().AnimPlayer;
+    EXPECT_EQ(Vec2(look.SenLeftRight, look.SenUpDown), Vec2(14, 17));
+    EXPECT_EQ(player->client.prefs.Get(keys::Sensitivity), "Low");
   }
+}
 
-  TEST_F(Hunters, TheResultsOfferAVideoThatWasReadyAndItPaysOnce) {
-    Gather(2);
-    for (ScriptedPlayer* player : hunt.players) {
-      for (const auto& key : {keys::ADvideoEsmID, keys::ADvideoEsm, keys::ADbiniEsm})
-        player->client.prefs.Set(key, "test");
-    }
-    hunt.players[1]->client.prefs.Set(keys::ADbiniEsm, "");
-    Begin();
-    Kill(*hunt.players[1]);
-    hunt.AwaitRound(2);
-    Kill(*hunt.players[1]);
-    ScriptedPlayer& watcher = *hunt.players[0];
-    AwaitText(rig, watcher, "+50");
-    const int coins = profile::Coins(watcher.client.prefs);
-    Press(rig, watcher, "VideoButtonForHunterMode");
-    rig.Run(8);
-    Press(rig, watcher, "CloseAdvert");
-    EXPECT_EQ(profile::Coins(watcher.client.prefs), coins + 50);
-    EXPECT_FALSE(watcher.Sees("+50"));
+TEST_F(Hunters, OneWhoFallsWatchesAMateStillStandingAndPassesOverOneWhoHasJustFallen) {
+  Gather(5);
+  Begin();
+  // The first team is the first, third and fifth to arrive.
+  ScriptedPlayer &first = *hunt.players[0], &third = *hunt.players[2];
+  Kill(first);
+  // He is carried off two seconds after he leaves his team; the third falls just before, while his tag still names
+  // it.
+  ASSERT_TRUE(rig.RunUntil([&] { return first.Avatar().Self().Tag() == tags::kSolo; }, 1.1));
+  rig.Run(1.95);
+  Kill(third);
+  rig.Run(0.3);
+  ASSERT_LE(first.CopyOf(third)->Health, 0);
+  const SetNamePlayerISaw& caption = *first.client.scene.FindFirst<SetNamePlayerISaw>();
+  EXPECT_TRUE(caption.CanvasShowFriendName->IsActive());
+  EXPECT_NE(caption.namePlayer->text.find("Player5"), std::string::npos) << caption.namePlayer->text;
+}
 
-    // Without an interstitial no video loads, and none is offered later.
-    ScriptedPlayer& other = *hunt.players[1];
-    AwaitText(rig, other, "Play again");
-    rig.Run(20);
-    EXPECT_FALSE(other.Sees("+50"));
+TEST_F(Hunters, TheResultsOfferAVideoThatWasReadyAndItPaysOnce) {
+  Gather(2);
+  for (ScriptedPlayer* player : hunt.players) {
+    for (const auto& key : {keys::ADvideoEsmID, keys::ADvideoEsm, keys::ADbiniEsm})
+      player->client.prefs.Set(key, "test");
   }
+  hunt.players[1]->client.prefs.Set(keys::ADbiniEsm, "");
+  Begin();
+  Kill(*hunt.players[1]);
+  hunt.AwaitRound(2);
+  Kill(*hunt.players[1]);
+  ScriptedPlayer& watcher = *hunt.players[0];
+  AwaitText(rig, watcher, "+50");
+  const int coins = profile::Coins(watcher.client.prefs);
+  Press(rig, watcher, "VideoButtonForHunterMode");
+  rig.Run(8);
+  Press(rig, watcher, "CloseAdvert");
+  EXPECT_EQ(profile::Coins(watcher.client.prefs), coins + 50);
+  EXPECT_FALSE(watcher.Sees("+50"));
+
+  // Without an interstitial no video loads, and none is offered later.
+  ScriptedPlayer& other = *hunt.players[1];
+  AwaitText(rig, other, "Play again");
+  rig.Run(20);
+  EXPECT_FALSE(other.Sees("+50"));
+}
 
 }  // namespace
 }  // namespace zd

@@ -402,103 +402,104 @@ TEST_F(MatchFlow, AFallenPlayerWatchingOneWhoLeavesMovesOnToAnother) {
   rig.Run(1);
   EXPECT_EQ(caption.namePlayer->text, players[0]->Avatar().Self().Name());
   EXPECT_TRUE(fallen.CopyOf(*players[0])->camerawork->IsFollowed());
+}
 
-  TEST_F(MatchFlow, AnEndPaysItsScoreInCoinsAndAddsPointsFromItsOwnRange) {
-    const auto players = Land(2);
-    struct Case {
-      const char* end;
-      int playersLeft;
-      std::pair<int, int> coins, points;
-    };
-    const Case cases[] = {{"a loss", 2, {30, 89}, {100, 249}}, {"a win", 1, {120, 199}, {200, 349}}};
-    ScriptedPlayer& player = *players[0];
-    PlayerSettingScriptNow& avatar = player.Avatar();
-    Prefs& prefs = player.client.prefs;
-    for (const Case& c : cases) {
-      if (c.playersLeft == 1) players[1]->Avatar().Health = -1;
-      rig.Run(2);
-      avatar.population.FaIntPlay = 0;
-      ASSERT_EQ(avatar.population.Alive(), c.playersLeft) << c.end;
-      // Many ends, each from its own draw, so that both ends of each range come out.
-      std::set<int> coins, points;
-      for (std::uint64_t seed = 0; seed < 1000; ++seed) {
-        player.client.random = Random(seed);
-        avatar.results.myScoreeer = 0;
-        const int coinsBefore = profile::Coins(prefs), pointsBefore = prefs.Get(keys::PointsPlayer);
-        avatar.results.Eliminate();
-        coins.insert(profile::Coins(prefs) - coinsBefore);
-        points.insert(prefs.Get(keys::PointsPlayer) - pointsBefore);
-      }
-      EXPECT_EQ(std::pair(*coins.begin(), *coins.rbegin()), c.coins) << c.end;
-      EXPECT_EQ(std::pair(*points.begin(), *points.rbegin()), c.points) << c.end;
-    }
-  }
-
-  TEST_F(MatchFlow, TheLastToDieHasWon) {
-    ScriptedPlayer& player = *Land(1)[0];
-    player.Avatar().Health = -1;
-    player.Avatar().population.FaIntPlay = 0;
-    AwaitText(rig, player, "ZANDRIFT !");
-    EXPECT_EQ(player.client.prefs.Get(keys::PlayerWins), 1);
-  }
-
-  TEST_F(MatchFlow, TheManagersOwnPanelShowsAResultAndLeadsHome) {
-    ScriptedPlayer& player = *Gather(1)[0];
-    ManagGame::Instance(player.client.scene)->BeforeLeaveRoom({false, "Ann", 12, 3, 77});
-    AwaitText(rig, player, "Lobby(5)");
-    EXPECT_TRUE(player.Sees("#12") && player.Sees("77"));
-    Press(rig, player, "LeaveRoom");
-    AwaitHome(rig, player);
-  }
-
-  TEST_F(MatchFlow, TheManagersLightSwitchLeavesTheIslandDark) {
-    ScriptedPlayer& player = *Gather(1)[0];
-    const Object& sun = *player.client.scene.FindWithTag(tags::kSun);
-    ManagGame::Instance(player.client.scene)->StartGame_disblai_light();
-    EXPECT_FALSE(sun.IsActiveSelf());
-    EXPECT_EQ(player.client.Get<Environment>().ambientIntensity, 0);
-  }
-
-  TEST_F(MatchFlow, PlayersWhoChooseAtOnceFillSquadsOfFour) {
-    const auto players = Gather(10, [](Prefs& prefs) {
-      prefs.Set(keys::WaitTimeToStartGame, 60);
-      prefs.Set(keys::ModeGame, "Squad");
-    });
-    for (ScriptedPlayer* player : players) Await(player->Avatar().squad.IRealyInTeam, 15);
-    const CenterPlayersInMatchScript& registry = *players[0]->Avatar().CenterAllPlayer;
-    const auto sizes = [&] {
-      return std::array{registry.SeeMyTeam("Squad1"), registry.SeeMyTeam("Squad2"), registry.SeeMyTeam("Squad3")};
-    };
-    EXPECT_EQ(sizes(), (std::array{4, 4, 2}));
-
-    const auto inSquad = [&](int number) {
-      return *std::ranges::find(players, number, [](auto* player) { return player->Avatar().squad.TagNumber; });
-    };
-    const auto joinFriend = [&](ScriptedPlayer& player, const std::string& name) {
-      Press(rig, player, "FriendName");
-      player.Type(name);
-      Press(rig, player, "JoinFriendButton");
-    };
-    ScriptedPlayer& last = *inSquad(3);
-    joinFriend(last, "Nobody");
-    EXPECT_TRUE(last.Sees("FRIEND HAS EXIT BATTLE"));
-    joinFriend(last, players[0]->Avatar().NameObject);
-    AwaitText(rig, last, "Friend's Team Is Full !");
-    rig.Run(5);
-    EXPECT_EQ(sizes(), (std::array{4, 4, 2}));
-
-    ScriptedPlayer& mover = *inSquad(1);
-    joinFriend(mover, last.Avatar().NameObject);
-    rig.Run(5);
-    EXPECT_EQ(sizes(), (std::array{3, 4, 3}));
-    EXPECT_TRUE(mover.Avatar().squad.IRealyInTeam && mover.Avatar().squad.TagNumber == 3);
-  }
-
-  TEST_F(MatchFlow, APartyIsOneSquadWhateverItsSize) {
-    const auto players = Gather(5, [](Prefs& prefs) { prefs.Set(keys::SquadLobby, 1); });
+TEST_F(MatchFlow, AnEndPaysItsScoreInCoinsAndAddsPointsFromItsOwnRange) {
+  const auto players = Land(2);
+  struct Case {
+    const char* end;
+    int playersLeft;
+    std::pair<int, int> coins, points;
+  };
+  const Case cases[] = {{"a loss", 2, {30, 89}, {100, 249}}, {"a win", 1, {120, 199}, {200, 349}}};
+  ScriptedPlayer& player = *players[0];
+  PlayerSettingScriptNow& avatar = player.Avatar();
+  Prefs& prefs = player.client.prefs;
+  for (const Case& c : cases) {
+    if (c.playersLeft == 1) players[1]->Avatar().Health = -1;
     rig.Run(2);
-    EXPECT_EQ(players[4]->Avatar().CenterAllPlayer->SeeMyTeam("Squad10"), 5);
+    avatar.population.FaIntPlay = 0;
+    ASSERT_EQ(avatar.population.Alive(), c.playersLeft) << c.end;
+    // Many ends, each from its own draw, so that both ends of each range come out.
+    std::set<int> coins, points;
+    for (std::uint64_t seed = 0; seed < 1000; ++seed) {
+      player.client.random = Random(seed);
+      avatar.results.myScoreeer = 0;
+      const int coinsBefore = profile::Coins(prefs), pointsBefore = prefs.Get(keys::PointsPlayer);
+      avatar.results.Eliminate();
+      coins.insert(profile::Coins(prefs) - coinsBefore);
+      points.insert(prefs.Get(keys::PointsPlayer) - pointsBefore);
+    }
+    EXPECT_EQ(std::pair(*coins.begin(), *coins.rbegin()), c.coins) << c.end;
+    EXPECT_EQ(std::pair(*points.begin(), *points.rbegin()), c.points) << c.end;
   }
+}
+
+TEST_F(MatchFlow, TheLastToDieHasWon) {
+  ScriptedPlayer& player = *Land(1)[0];
+  player.Avatar().Health = -1;
+  player.Avatar().population.FaIntPlay = 0;
+  AwaitText(rig, player, "ZANDRIFT !");
+  EXPECT_EQ(player.client.prefs.Get(keys::PlayerWins), 1);
+}
+
+TEST_F(MatchFlow, TheManagersOwnPanelShowsAResultAndLeadsHome) {
+  ScriptedPlayer& player = *Gather(1)[0];
+  ManagGame::Instance(player.client.scene)->BeforeLeaveRoom({false, "Ann", 12, 3, 77});
+  AwaitText(rig, player, "Lobby(5)");
+  EXPECT_TRUE(player.Sees("#12") && player.Sees("77"));
+  Press(rig, player, "LeaveRoom");
+  AwaitHome(rig, player);
+}
+
+TEST_F(MatchFlow, TheManagersLightSwitchLeavesTheIslandDark) {
+  ScriptedPlayer& player = *Gather(1)[0];
+  const Object& sun = *player.client.scene.FindWithTag(tags::kSun);
+  ManagGame::Instance(player.client.scene)->StartGame_disblai_light();
+  EXPECT_FALSE(sun.IsActiveSelf());
+  EXPECT_EQ(player.client.Get<Environment>().ambientIntensity, 0);
+}
+
+TEST_F(MatchFlow, PlayersWhoChooseAtOnceFillSquadsOfFour) {
+  const auto players = Gather(10, [](Prefs& prefs) {
+    prefs.Set(keys::WaitTimeToStartGame, 60);
+    prefs.Set(keys::ModeGame, "Squad");
+  });
+  for (ScriptedPlayer* player : players) Await(player->Avatar().squad.IRealyInTeam, 15);
+  const CenterPlayersInMatchScript& registry = *players[0]->Avatar().CenterAllPlayer;
+  const auto sizes = [&] {
+    return std::array{registry.SeeMyTeam("Squad1"), registry.SeeMyTeam("Squad2"), registry.SeeMyTeam("Squad3")};
+  };
+  EXPECT_EQ(sizes(), (std::array{4, 4, 2}));
+
+  const auto inSquad = [&](int number) {
+    return *std::ranges::find(players, number, [](auto* player) { return player->Avatar().squad.TagNumber; });
+  };
+  const auto joinFriend = [&](ScriptedPlayer& player, const std::string& name) {
+    Press(rig, player, "FriendName");
+    player.Type(name);
+    Press(rig, player, "JoinFriendButton");
+  };
+  ScriptedPlayer& last = *inSquad(3);
+  joinFriend(last, "Nobody");
+  EXPECT_TRUE(last.Sees("FRIEND HAS EXIT BATTLE"));
+  joinFriend(last, players[0]->Avatar().NameObject);
+  AwaitText(rig, last, "Friend's Team Is Full !");
+  rig.Run(5);
+  EXPECT_EQ(sizes(), (std::array{4, 4, 2}));
+
+  ScriptedPlayer& mover = *inSquad(1);
+  joinFriend(mover, last.Avatar().NameObject);
+  rig.Run(5);
+  EXPECT_EQ(sizes(), (std::array{3, 4, 3}));
+  EXPECT_TRUE(mover.Avatar().squad.IRealyInTeam && mover.Avatar().squad.TagNumber == 3);
+}
+
+TEST_F(MatchFlow, APartyIsOneSquadWhateverItsSize) {
+  const auto players = Gather(5, [](Prefs& prefs) { prefs.Set(keys::SquadLobby, 1); });
+  rig.Run(2);
+  EXPECT_EQ(players[4]->Avatar().CenterAllPlayer->SeeMyTeam("Squad10"), 5);
+}
 
 }  // namespace
 

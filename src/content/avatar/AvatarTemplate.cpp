@@ -19,7 +19,6 @@
 #include "player/PlayerSettingScriptNow.h"
 #include "player/camera/CubeForCamera.h"
 #include "player/camera/TakeCamera.h"
-#include "player/presentation/ChangeWeaponHand.h"
 
 namespace zd {
 namespace {
@@ -57,7 +56,6 @@ void BuildAvatar(Object& root, bool huntersMode) {
   movement.FootSteps->volume = 0.35f;
 
   avatar.IsHuntersMode = huntersMode;
-  root.Get<ChangeWeaponHand>().HolsterOnBack = huntersMode;
   avatar.damage.bloodParticleSystem = root.Get<EfBlood>().BloodPart;
   avatar.melee.AxeObject = AddAxeAtBelt(root).SetActive(!huntersMode);  // Hunters and hunted have no axe.
   avatar.camerawork = AddCameraAnchor(root);

@@ -20,10 +20,6 @@ Ref EntryOf(std::span<const Ref> list, int index) {
 }  // namespace
 
 void ChangeWeaponHand::ActiveWeaponHand(int weaponNumber) {
-  if (HolsterOnBack) {
-    if (weaponNumber == WeaponNumber::kSlot1PutAway && IsGunNumber(numberweapon)) ActiveWeaponBag(numberweapon);
-    if (IsGunNumber(weaponNumber)) InActiveWeaponBag(weaponNumber);
-  }
   numberweapon = Self().Get<SoundFiresLinker>().NumberActiveWeapon = weaponNumber;
   hand->mesh = nullptr;
   Self().Get<Animator>().SetBool("HoldsGun", IsGunNumber(weaponNumber));

@@ -43,9 +43,6 @@ class ChangeWeaponHand final : public Component {
   Handle<Object> Glider;
 
   int numberweapon = WeaponNumber::kNothing;  ///< Last asked for in the hands.
-  /// Set where no call puts guns on the back (Vorezod Ured): the gun put away (50) goes there, and a gun taken in
-  /// hand leaves it, at the times the back's own calls would.
-  bool HolsterOnBack = false;
 
  private:
   void ActiveWeaponnn();
