@@ -66,7 +66,9 @@ void AddChat(const Lobby& lobby, Object& services) {
                              {theme::kGlass.color, theme::kRound}, toggle)
                        .Self();
   kit::Symbol(ticker, Icon::Chat, Around(anchor::kLeft, {32, 0}, Vec2(34)));
-  services.Add<LastOneChat>().onemessege = kit::Text(ticker, "TextOneChat", Inset(62, 4, 20, 4), "", theme::Left(19));
+  // A long line ends in an ellipsis here: the chat window, one tap away, shows it whole.
+  services.Add<LastOneChat>().onemessege =
+      kit::Text(ticker, "TextOneChat", Inset(62, 4, 20, 4), "", theme::Nickname(theme::Left(19)));
 }
 
 }  // namespace zd::lobby
