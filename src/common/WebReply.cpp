@@ -1,11 +1,11 @@
 #include "common/WebReply.h"
 
+#include "protocol/Unicode.h"
+
 namespace zd {
 namespace {
 
 constexpr int kLeadCharacters = 2;
-
-bool ContinuesCharacter(char byte) { return (byte & 0xc0) == 0x80; }
 
 std::vector<std::string> FieldsOf(const std::string& record, RecordLayout layout) {
   if (layout.fields == 1) return {record};
@@ -19,14 +19,7 @@ std::vector<std::string> FieldsOf(const std::string& record, RecordLayout layout
 
 }  // namespace
 
-std::string_view WebReply::AfterLead() const {
-  std::string_view rest = text_;
-  for (int i = 0; i < kLeadCharacters && !rest.empty(); ++i) {
-    do rest.remove_prefix(1);
-    while (!rest.empty() && ContinuesCharacter(rest.front()));
-  }
-  return rest;
-}
+std::string_view WebReply::AfterLead() const { return DropCodePoints(text_, kLeadCharacters); }
 
 std::vector<std::string> WebReply::Slots(std::size_t count) const {
   std::vector<std::string> slots = SplitAt(AfterLead(), web::kRecordMark);

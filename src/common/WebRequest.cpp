@@ -2,7 +2,7 @@
 
 #include "platform/http/Transfer.h"
 #include "platform/scene/Client.h"
-#include "platform/text/Utf8.h"
+#include "protocol/Unicode.h"
 
 namespace zd {
 

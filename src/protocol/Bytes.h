@@ -20,7 +20,6 @@ inline constexpr std::size_t kMaxListLength = 128;
 /// Far beyond anything in a game, and small enough that sums and products stay finite and that it rounds to an int.
 inline constexpr float kLargestNumber = 1e9f;
 
-bool IsUtf8(std::string_view text);
 /// Whether `text` is short enough and well-formed UTF-8.
 bool IsValidText(std::string_view text);
 

@@ -9,7 +9,10 @@
 namespace zd::lobby {
 namespace {
 
-constexpr Placement kRow = Around(anchor::kTop, Vec2(0), {540, 90});
+constexpr Vec2 kRowSize{540, 90};
+constexpr Placement kRow = Around(anchor::kTop, Vec2(0), kRowSize);
+/// Where the texts of a friend row end: short of its leftmost button, the local delete.
+constexpr float kTextsRight = 260;
 
 Placement RowButton(float fromRight, float width) { return At(anchor::kRight, {-fromRight, 0}, {width, 58}); }
 
@@ -17,13 +20,15 @@ void BuildFriendRow(FriendRow& row, std::function<void()> join) {
   Object& root = row.Self();
   root.Add<AnchoredRect>(kRow);
   root.Add<Image>(theme::kCard);
-  row.TextNamePlayer = kit::Text(root, "Name", Inset(22, 10, 260, 44), "", theme::Left(26));
+  // Three lines, so that the longest place text ("In Lobby - Joined With You") has the width of the name.
+  row.TextNamePlayer = kit::Text(root, "Name", Inset(22, 6, kTextsRight, 54), "", theme::Nickname(theme::Left(24)));
   row.IconStatePlayer =
-      kit::Plate(root, "Lamp", Around(anchor::kBottomLeft, {29, 25}, Vec2(14)), {kWhite, theme::kRound});
+      kit::Plate(root, "Lamp", Around(anchor::kBottomLeft, {29, 43}, Vec2(14)), {kWhite, theme::kRound});
   row.StatePlayer =
-      kit::Text(root, "State", At(anchor::kBottomLeft, {44, 12}, {76, 26}), "", theme::Left(18, theme::kMist));
+      kit::Text(root, "State", At(anchor::kBottomLeft, {44, 32}, {160, 22}), "", theme::Left(18, theme::kMist));
   row.WhereisPlayerText =
-      kit::Text(root, "Where", At(anchor::kBottomLeft, {124, 12}, {300, 26}), "", theme::Left(18, theme::kGold));
+      kit::Text(root, "Where", At(anchor::kBottomLeft, {22, 6}, {kRowSize.x - 22 - kTextsRight, 24}), "",
+                theme::Left(18, theme::kGold));
   row.ButtonJoin =
       kit::TextButton(root, "ButtonJoin", RowButton(84, 100), "Join", std::move(join), theme::kGreen).Self();
 }
@@ -53,7 +58,7 @@ void BuildRequestRow(Object& root) {
   root.Add<AnchoredRect>(kRow);
   root.Add<Image>(theme::kCard);
   auto& row = root.Add<NewObjRequestFriende>();
-  row.TextNamePlayer = kit::Text(root, "Name", Inset(22, 10, 170, 10), "", theme::Left(26));
+  row.TextNamePlayer = kit::Text(root, "Name", Inset(22, 10, 170, 10), "", theme::Nickname(theme::Left(26)));
   kit::IconButton(root, "ButtonAccept", RowButton(84, 58), Icon::Tick,
                   kit::Invoke(row, &NewObjRequestFriende::AcceptRequest), InputKey::None, theme::Raised(theme::kGreen));
   kit::IconButton(root, "ButtonReject", RowButton(14, 58), Icon::Close,

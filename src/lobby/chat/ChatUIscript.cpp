@@ -6,10 +6,10 @@
 #include "platform/scene/Client.h"
 #include "platform/text/Arabic.h"
 #include "platform/text/Markup.h"
-#include "platform/text/Utf8.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
+#include "protocol/Unicode.h"
 
 namespace zd {
 namespace {

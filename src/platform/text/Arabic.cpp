@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/text/Markup.h"
-#include "platform/text/Utf8.h"
+#include "protocol/Unicode.h"
 
 namespace zd {
 

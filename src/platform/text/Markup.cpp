@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "platform/text/Utf8.h"
+#include "protocol/Unicode.h"
 
 namespace zd {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "platform/scene/Client.h"
 #include "platform/text/Arabic.h"
-#include "platform/text/Utf8.h"
 #include "platform/ui/Painter.h"
 #include "platform/ui/Ui.h"
+#include "protocol/Unicode.h"
 
 namespace zd {
 namespace {

@@ -1,5 +1,7 @@
 #include "platform/ui/ScrollList.h"
 
+#include <limits>
+
 #include "platform/scene/Object.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Painter.h"
@@ -10,6 +12,16 @@ namespace zd {
 void ScrollList::ScrollBy(float units) {
   const float hidden = std::max(0.0f, ContentHeight() - AreaOf(Self()).size.y);
   content->position.y = std::clamp(content->position.y + units, 0.0f, hidden);
+  atEnd_ = content->position.y >= hidden;
+}
+
+void ScrollList::LateUpdate() {
+  if (!content) return;
+  if (keepsEnd && atEnd_) {
+    ScrollBy(std::numeric_limits<float>::max());
+  } else if (content->position.y != 0) {
+    ScrollBy(0);
+  }
 }
 
 void ScrollList::DrawOver(Painter& painter, const Area& area) const {

@@ -12,10 +12,8 @@ class ScrollList final : public Control {
   void ScrollBy(float units);
 
   void OnDrag(Vec2 point, Vec2 previous, const Area&) override { ScrollBy(previous.y - point.y); }
-  /// Follows content that has shrunk.
-  void LateUpdate() override {
-    if (content && content->position.y != 0) ScrollBy(0);
-  }
+  /// Follows content that has shrunk, or, with `keepsEnd`, that has grown.
+  void LateUpdate() override;
   void Adjust(Area& area) const override { area.clip = area.clip.Intersection(area.ScreenBounds()); }
   void DrawOver(Painter& painter, const Area& area) const override;
 
@@ -23,9 +21,13 @@ class ScrollList final : public Control {
   Handle<AnchoredRect> content;
   /// Scroll only as far as the lowest shown child of the content, whatever height its size says.
   bool toLastRow = false;
+  /// Show the end of the content, as it grows too, unless the player has scrolled up from it.
+  bool keepsEnd = false;
 
  private:
   float ContentHeight() const;
+
+  bool atEnd_ = true;
 };
 
 }  // namespace zd

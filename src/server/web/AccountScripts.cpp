@@ -1,5 +1,6 @@
 #include <set>
 
+#include "protocol/Unicode.h"
 #include "server/web/Script.h"
 
 namespace zd::web {
@@ -9,18 +10,22 @@ constexpr int kBotNames = 800;
 constexpr int kMaleOutfit = 6;
 constexpr int kFemaleOutfit = 1;
 
+// A name is taken when an account has it, or one that looks the same.
 std::string CheckName(const Visit& visit) {
   const std::string& name = visit["name"];
-  const bool free = IsUsableName(name) && !visit.database.Value("SELECT 1 FROM accounts WHERE name = ?1", {name});
+  const bool free =
+      IsUsableName(name) &&
+      !visit.database.Value("SELECT 1 FROM accounts WHERE name = ?1 OR skeleton = ?2", {name, Skeleton(name)});
   return free ? "new" : "taken";
 }
 
 // A device keeps its friend id for good, also when it moves to another server: so the id follows from the name.
 std::string SignUp(const Visit& visit, std::string_view ram, std::string_view version, int cloth) {
-  return Outcome(
-      visit.database.Run("INSERT OR IGNORE INTO accounts (name, friend_id, gender, ram, version, cloth) "
-                         "VALUES (?1, hex(?1), ?2, ?3, ?4, ?5)",
-                         {visit["name"], visit["gender"], ram, version, cloth}));
+  const std::string& name = visit["name"];
+  return Outcome(visit.database.Run(
+      "INSERT OR IGNORE INTO accounts (name, friend_id, gender, ram, version, cloth, skeleton) "
+      "SELECT ?1, hex(?1), ?2, ?3, ?4, ?5, ?6 WHERE NOT EXISTS (SELECT 1 FROM accounts WHERE skeleton = ?6)",
+      {name, visit["gender"], ram, version, cloth, Skeleton(name)}));
 }
 
 std::string WriteNewPlayerNew(const Visit& visit) {
@@ -73,6 +78,14 @@ std::string GetName(const Visit& visit) {
 }
 
 }  // namespace
+
+void FillSkeletons(Database& database) {
+  database.Atomically([&] {
+    for (const std::string& name : database.Column("SELECT name FROM accounts WHERE skeleton IS NULL")) {
+      database.Run("UPDATE accounts SET skeleton = ?2 WHERE name = ?1", {name, Skeleton(name)});
+    }
+  });
+}
 
 std::vector<Script> AccountScripts() {
   using enum Parameter::Kind;

@@ -46,6 +46,11 @@ Database::Database(const std::filesystem::path& file)
     : database_(std::make_unique<SQLite::Database>(file.empty() ? ":memory:" : file.string(),
                                                    SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE)) {
   database_->exec(kSchema);
+  // What each name looks like came later: older stores gain the column here, empty until the site fills it in.
+  if (!Value("SELECT 1 FROM pragma_table_info('accounts') WHERE name = 'skeleton'")) {
+    Run("ALTER TABLE accounts ADD COLUMN skeleton TEXT");
+  }
+  database_->exec("CREATE INDEX IF NOT EXISTS accounts_by_skeleton ON accounts (skeleton)");
 }
 
 Database::~Database() = default;

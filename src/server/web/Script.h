@@ -59,6 +59,8 @@ struct Script {
 };
 
 std::vector<Script> AccountScripts();
+/// Gives each account without a skeleton its own: those of a store from before skeletons were kept.
+void FillSkeletons(Database& database);
 std::vector<Script> ChatScripts();
 std::vector<Script> FriendScripts();
 std::vector<Script> PartyScripts();

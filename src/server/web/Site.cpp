@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "protocol/Bytes.h"
+#include "protocol/Unicode.h"
 
 namespace zd::web {
 namespace {
@@ -46,7 +47,7 @@ std::optional<std::string> ReadArgument(std::string_view query, const Parameter&
     std::string_view pair = TakeUntil(query, '&');
     if (TakeUntil(pair, '=') != parameter.key) continue;
     std::optional<std::string> value = PercentDecode(pair);
-    if (!value || !wire::IsUtf8(*value)) break;
+    if (!value || !IsUtf8(*value)) break;
     if (parameter.quoted) {
       if (value->size() < 2 || value->front() != '"' || value->back() != '"') break;
       value = value->substr(1, value->size() - 2);
@@ -61,6 +62,7 @@ std::optional<std::string> ReadArgument(std::string_view query, const Parameter&
 
 Site::Site(Config config, const std::filesystem::path& databaseFile, Log log)
     : config(std::move(config)), database_(databaseFile), log_(std::move(log)) {
+  FillSkeletons(database_);
   for (const auto& group : {AccountScripts(), ChatScripts(), FriendScripts(), PartyScripts()}) {
     for (const Script& script : group) scripts_.emplace(script.path, script);
   }

@@ -3,18 +3,10 @@
 #include "platform/text/Arabic.h"
 #include "platform/text/Font.h"
 #include "platform/text/TextLayout.h"
-#include "platform/text/Utf8.h"
+#include "protocol/Unicode.h"
 
 namespace zd {
 namespace {
-
-TEST(Utf8, KeepsGoodTextAndReplacesBadBytes) {
-  EXPECT_EQ(EncodeUtf8(DecodeUtf8("aЖ❂😀")), "aЖ❂😀");
-  EXPECT_EQ(DecodeUtf8("\xC0\xBC"), U"\uFFFD\uFFFD");
-  EXPECT_EQ(DecodeUtf8("a\xE2\x9D"), U"a\uFFFD\uFFFD");
-  EXPECT_EQ(ToLowerCase("HÉ ЖЁ×"), "hé жё×");
-  EXPECT_EQ(ToLowerCase("ŁÓDŹ ŠĐ ĞİÇ Ÿ Ά ÔỐ ҐӘ ԱԲ ＡＢ"), "łódź šđ ğİç ÿ ά ôố ґә աբ ａｂ");
-}
 
 TEST(Markup, ColoursNestAndBrokenTagsAreText) {
   const auto letters = ParseMarkup("a<color=#FF0000>b<color=#00FF0080>c</color>d</color>e");

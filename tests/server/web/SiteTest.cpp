@@ -68,25 +68,74 @@ class SiteTest : public testing::Test {
 
 TEST_F(SiteTest, NamesThatAreTakenOrWouldBreakAReplyAreRefused) {
   // Besides the taken and the unreadable: names that only look like another, by a blank at an end, a character that
-  // draws as nothing, or one that turns the text around.
-  for (const std::string& name : std::vector<std::string>{"Ann",       "",          "   ",       std::string(33, 'a'),
-                                                          "a✢b",       "a❂",        "a\nb",      "xNONEx",
-                                                          "nobody",    "no",        "Ann ",      " Ann",
-                                                          "Ann\u00a0", "\u3000Ann", "A\u200bnn", "An\u200dn",
-                                                          "\u202eAnn", "Ann\u2066", "\ufeffAnn", "A\u00adnn",
-                                                          "\u3164"}) {
+  // draws as nothing, one that turns the text around, or letters of another script that look the same.
+  SignUp("Alpha");
+  for (const std::string& name : std::vector<std::string>{"Ann",
+                                                          "",
+                                                          "   ",
+                                                          std::string(33, 'a'),
+                                                          "a✢b",
+                                                          "a❂",
+                                                          "a\nb",
+                                                          "xNONEx",
+                                                          "nobody",
+                                                          "no",
+                                                          "Ann ",
+                                                          " Ann",
+                                                          "Ann\u00a0",
+                                                          "\u3000Ann",
+                                                          "A\u200bnn",
+                                                          "An\u200dn",
+                                                          "\u202eAnn",
+                                                          "Ann\u2066",
+                                                          "\ufeffAnn",
+                                                          "A\u00adnn",
+                                                          "\u3164",
+                                                          "Alpha\ufff9",
+                                                          "Alpha\u2800",
+                                                          "Alpha\U0001bca0",
+                                                          "Alpha\U0001d173",
+                                                          "\u0410lpha",
+                                                          "\u0391lpha",
+                                                          "A\u200dlpha",
+                                                          "\u2764\ufe0f\u200d",
+                                                          "\u200d\u2764",
+                                                          "a\ufe0f"}) {
     EXPECT_EQ(Ask(kCheckName, {{"name", name}}), "taken") << name;
     EXPECT_NE(SignUp(name, "9"), kSuccess) << name;
   }
-  for (const std::string& name :
-       std::vector<std::string>{"ann", "nob", "a b&c=d", "'); DROP TABLE accounts;--",
-                                "سلامسلامسلامسلامسلامسلامسلامسلام", "张伟", "Ann 🙂", std::string(32, 'b')}) {
+  for (const std::string& name : std::vector<std::string>{
+           "ann", "nob", "Alpha2", "a b&c=d", "'); DROP TABLE accounts;--", "سلامسلامسلامسلامسلامسلامسلامسلام", "张伟",
+           "Ann 🙂", "Love\u2764\ufe0f", "\U0001f468\u200d\U0001f469\u200d\U0001f467",
+           "\u2764\ufe0f\u200d\U0001f525 Fire", std::string(32, 'b')}) {
     EXPECT_EQ(Ask(kCheckName, {{"name", name}}), "new") << name;
     SignUp(name);
     EXPECT_THAT(Ask(kGetName), StartsWith("  " + name + "❂"));
   }
+  EXPECT_EQ(Ask(kCheckName, {{"name", "Love\u2764"}}), "taken") << "draws as the one with the emoji's selector";
   Join("Bo", "Ann");
   EXPECT_THAT(PartyOf("Bo", "Ann"), StartsWith("Ann✢6✢")) << "the second sign-up must not change the outfit";
+}
+
+TEST(SiteStore, AStoreFromBeforeSkeletonsKeepsItsAccountsAndGainsTheirSkeletons) {
+  TemporaryFolder folder;
+  const std::filesystem::path file = folder.Path() / "web.db";
+  {
+    Database old(file);
+    old.Run("DROP INDEX accounts_by_skeleton");
+    old.Run("ALTER TABLE accounts DROP COLUMN skeleton");
+    // Two that look alike: both were let in before, and both stay.
+    for (const std::string_view name : {"Alpha", "\u0410lpha"}) {
+      old.Run(
+          "INSERT INTO accounts (name, friend_id, gender, ram, version, cloth) VALUES (?1, hex(?1), 'Male', '', '', 6)",
+          {name});
+    }
+  }
+  Site site{{}, file, [](const std::string& line) { ADD_FAILURE() << line; }};
+  const auto ask = [&](std::string_view target) { return site.Answer("http://host", target, 0).text; };
+  EXPECT_EQ(ask("/gamedata/CheckName.php?name=%CE%91lpha"), "taken") << "a Greek Alpha";
+  EXPECT_EQ(ask("/gamedata/CheckName.php?name=Beta"), "new");
+  EXPECT_THAT(ask("/gamedata/Getname.php"), StartsWith("  \u0410lpha❂Alpha❂"));
 }
 
 TEST_F(SiteTest, BadRequestsGetTheirStatusAndReachNoFile) {
