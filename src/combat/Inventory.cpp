@@ -160,7 +160,7 @@ void Inventory::Draw(int slot) {
   avatar.stance.SetGunMode(true);
   avatar.gunfire.ShowAutoFire();
   avatar.SendLook(calls::SwitchWeaponHand, *BagWharHave[slot]);
-  // In Vorezod Ured the hand call alone moves the one gun between hands and back.
+  // In Vorezod Ured the slot button makes only the hand call: nothing is slung on the back.
   if (avatar.IsHuntersMode) return ShowCounts();
   avatar.SendLook(calls::InActiveWeaponBag, *BagWharHave[slot]);
   if (const auto other = BagWharHave[1 - slot]) avatar.SendLook(calls::ActiveWeaponBag, *other);
