@@ -88,10 +88,15 @@ TEST_F(Fight, AKitHealsHalfOfFullHealthAfterFourSecondsStill) {
   }
 }
 
-TEST_F(Fight, OneEliminatedWhileOthersStandWatchesOneOfThemThreeSecondsLater) {
+TEST_F(Fight, OneEliminatedAtOnceIsDownTwoSecondsFirstAndThenWatchesAnotherThreeSecondsLater) {
   const CameraFollow& camera = avatar.CameraOregnal->Get<CameraFollow>();
   avatar.Health = -0.6f;
+  ASSERT_TRUE(rig.RunUntil([&] { return avatar.knockdown.IsChicken; }, 1.1));
+  const double downAt = rig.Now();
   ASSERT_TRUE(rig.RunUntil([&] { return avatar.results.IsGameEnd; }, 4));
+  // Death is allowed 2 s after the knock-down, and the check once a second finds it.
+  EXPECT_GE(rig.Now() - downAt, 2);
+  EXPECT_LE(rig.Now() - downAt, 3.25);
   // The death sequence begins a fifth of a second after the check that finds him eliminated.
   const double diedAt = rig.Now();
   rig.Run(3.1);
@@ -160,6 +165,16 @@ TEST_F(SquadFight, AWatchedPlayerWhoFallsHandsTheCameraOnAtHisNextCheck) {
     rig.Run(0.2);
     EXPECT_EQ(&*camera.target, &avatar.camerawork->Self()) << c.check;
   }
+}
+
+TEST_F(Fight, AloneNobodyIsOfferedToHelpTheFallen) {
+  KnockDown(rig, other);
+  rig.Await(
+      "the chicken", [&] { return LooksLikeAChicken(*me.CopyOf(other)); }, 2);
+  ASSERT_EQ(me.CopyOf(other)->Self().Tag(), avatar.Self().Tag()) << "each plays alone under one tag";
+  me.Place(other.Position() + OnStreet(0, 2.5f) - OnStreet(0));
+  rig.Run(2);
+  EXPECT_FALSE(me.CanPress("HelpUIImage"));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "combat/Fight.h"
 #include "combat/Prompts.h"
+#include "common/Keys.h"
+#include "harness/Match.h"
 #include "platform/ui/AnchoredRect.h"
 #include "platform/ui/Label.h"
 #include "player/presentation/ChangeWeaponHand.h"
@@ -162,6 +164,31 @@ TEST_F(Fight, EachPickupAddsItsOwnCount) {
     rig.Run(0.3);
     EXPECT_EQ(c.count() - before, c.added) << c.tag;
   }
+}
+
+TEST(WaitingArea, AHitShowsButTakesNoHealthAndOnlyADoorIsOffered) {
+  Rig rig{GameCatalog()};
+  const auto players = GatherOnIsland(rig, 2, [](Client& client) {
+    client.prefs.Set(keys::WaitTimeToStartGame, 3600);
+    client.prefs.Set(keys::TimeCreateBotFloat, 3600);
+  });
+  ScriptedPlayer &me = *players[0], &other = *players[1];
+  const PlayerSettingScriptNow& avatar = me.Avatar();
+
+  // Health is lost only from the aeroplane on.
+  other.CopyOf(me)->View().Send(calls::TakeDamage, To::All, 0.3f, 90.0f);
+  EXPECT_TRUE(rig.RunUntil([&] { return avatar.damage.ArrawFire->IsActive(); }, 0.5)) << "the hit still shows";
+  rig.Run(1);
+  EXPECT_EQ(avatar.Health, 1);
+  EXPECT_EQ(other.CopyOf(me)->Health, 1);
+
+  DropKitAt(other, me.Position(), "3001");
+  rig.Run(0.5);
+  ASSERT_TRUE(me.client.scene.Find("3001"));
+  EXPECT_TRUE(me.client.scene.Named("MedicineUI").empty());
+  me.Place(me.client.scene.FindFirst<DoorScript>()->Self().Position());
+  rig.Run(0.5);
+  EXPECT_TRUE(me.CanPress("DoorPrompt"));
 }
 
 }  // namespace

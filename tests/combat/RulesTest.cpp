@@ -141,16 +141,22 @@ TEST(Loot, EachItemIsNamedByFourToSixDigitsFromAThousandUp) {
   EXPECT_GT(highest, 999998 - 1000);
 }
 
-TEST(Loot, ThreeAmmoBoxesInFiveFollowTheOpenersGuns) {
+TEST(Loot, ThreeAmmoBoxesInFiveFollowTheOpenersGunsAndTwoOfThoseInFiveHisLauncher) {
   Random random(1);
-  int followed = 0;
-  for (int box = 0; box < 1000; ++box) {
-    const auto codes = CodesOf(RollAmmoBox(random, {.guns = {GunNumber("AKM"), GunNumber("P92")}}));
-    if (codes.size() == 2) continue;
-    ++followed;
-    ASSERT_THAT(codes, ElementsAre("MM7", "MM9", testing::_));
+  for (const bool launcher : {false, true}) {
+    int followed = 0, rockets = 0;
+    for (int box = 0; box < 5000; ++box) {
+      const auto codes =
+          CodesOf(RollAmmoBox(random, {.guns = {GunNumber("AKM"), GunNumber("P92")}, .launcher = launcher}));
+      if (codes.size() == 2) continue;
+      ++followed;
+      ASSERT_THAT(codes, testing::AnyOf(ElementsAre("MM7", "MM9", testing::_),
+                                        ElementsAre("MM7", "MM9", "RPGbullet", testing::_)));
+      rockets += codes.size() == 4;
+    }
+    EXPECT_NEAR(followed, 3000, 150);
+    EXPECT_NEAR(rockets, launcher ? followed * 2 / 5 : 0, followed * 0.04) << launcher;
   }
-  EXPECT_NEAR(followed, 600, 50);
 }
 
 TEST(Loot, TheEliminatedDropWhatTheyCarried) {

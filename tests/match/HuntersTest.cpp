@@ -220,5 +220,50 @@ TEST_F(Hunters, TheResultsOfferAVideoThatWasReadyAndItPaysOnce) {
   EXPECT_FALSE(other.Sees("+50"));
 }
 
+TEST_F(Hunters, TheCountTheRolesTheChecksAndTheNextRoundKeepTheirTimes) {
+  Gather(2);  // A configured wait of 22 s.
+  ScriptedPlayer &master = *hunt.players[0], &hunted = *hunt.players[1];
+  PressStart(rig, master, "VorezodUred");
+  rig.Await(
+      "a team", [&] { return master.HasAvatar() && master.Avatar().squad.TagNumber == 1; }, 30);
+  PressStart(rig, hunted, "VorezodUred");
+  // The count is ten seconds shorter than the configured wait, and the vote opens as it ends.
+  AwaitText(rig, master, "MATCH STARTS IN");
+  EXPECT_TRUE(master.Sees("MATCH STARTS IN 12 s"));
+  const double countFrom = rig.Now();
+  rig.Await(
+      "the vote", [&] { return master.client.scene.Find("VoteUI") != nullptr; }, 30);
+  EXPECT_NEAR(rig.Now() - countFrom, 12, 1);
+
+  // Roles swap a minute into the round, and every 61 s after.
+  hunt.AwaitRound(1);
+  const HuntersRounds& rounds = master.Avatar().huntersRounds;
+  const double roundFrom = rig.Now();
+  ASSERT_TRUE(rounds.IsSlasher);
+  for (const double swapAt : {60.0, 121.0}) {
+    const bool wasHunter = rounds.IsSlasher;
+    rig.Await(
+        "the swap", [&] { return rounds.IsSlasher != wasHunter; }, 62);
+    EXPECT_NEAR(rig.Now() - roundFrom, swapAt, 0.1);
+  }
+
+  // The next round is arranged 4.3 s after a result.
+  Kill(hunted);
+  rig.Await(
+      "the result", [&] { return rounds.WinsOf(1) == 1; }, 5);
+  const double resultAt = rig.Now();
+  rig.Await(
+      "round two", [&] { return rounds.Round() == 2; }, 6);
+  EXPECT_NEAR(rig.Now() - resultAt, 4.3, 0.1);
+
+  // A round is first checked 12 s after its arrangement: one who fell as it went dark is counted then.
+  const double arrangedAt = rig.Now();
+  hunt.AwaitRound(2);
+  Kill(hunted);
+  rig.Await(
+      "the last result", [&] { return rounds.WinsOf(1) == 2; }, 12);
+  EXPECT_NEAR(rig.Now() - arrangedAt, 12, 0.3);
+}
+
 }  // namespace
 }  // namespace zd

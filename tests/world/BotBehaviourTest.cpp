@@ -65,14 +65,15 @@ TEST_F(BotBehaviour, OneThatFindsNobodyToHuntRemovesItself) {
 }
 
 /// Stage directions: the player stands beside the bot as it lands, so that it stands still to shoot him, and a hit
-/// from a shooter that nobody sees takes it to exactly 0 once it has begun the check that it is not stuck.
-[[nodiscard]] bool KnockDownBeside(Rig& rig, ScriptedPlayer& player, const Handle<Object>& bot) {
+/// from a shooter that nobody sees takes it to `leaving` (exactly 0 by default) once it has begun the check that it
+/// is not stuck.
+[[nodiscard]] bool KnockDownBeside(Rig& rig, ScriptedPlayer& player, const Handle<Object>& bot, float leaving = 0) {
   if (!rig.RunUntil([&] { return bot->Get<CharacterController>().IsGrounded(); }, 30)) return false;
   player.Place(bot->Position() + Vec3{8, 0, 0}, bot->Position());
   if (!rig.RunUntil([&] { return bot->Get<NavAgent>().IsEnabled(); }, 3)) return false;
   rig.Run(0.5);
   const auto& ai = bot->Get<TakeAI>();
-  ai.View().Send(calls::TakeDamageAI, To::AllBuffered, ai.Health);
+  ai.View().Send(calls::TakeDamageAI, To::AllBuffered, ai.Health - leaving);
   return true;
 }
 
@@ -173,6 +174,46 @@ TEST(StuckBot, TheCheckThatItIsStuckCountsFiveUnitsAsMoving) {
     ASSERT_TRUE(bot);
     bot->Get<NavAgent>().Warp(bot->Position() + Vec3{0, 0, shift});
     EXPECT_EQ(rig.RunUntil([&] { return keepHimClose(), !bot; }, 34), shift < 5) << shift;
+  }
+}
+
+TEST_F(DownedBot, OneShotPastTheEndAtOnceLooksKnockedDownForTwoSecondsBeforeItIsEliminated) {
+  ASSERT_TRUE(bot);
+  TakeAI& ai = bot->Get<TakeAI>();
+  std::optional<double> downAt, outAt;
+  ai.View().On(calls::ChangeClothees, ai, [&](int, int, int mode) {
+    if (mode == ClothesMode::kKnockedDown) downAt = rig.Now();
+    if (mode == ClothesMode::kEliminated) outAt = rig.Now();
+  });
+  ASSERT_TRUE(KnockDownBeside(rig, me, bot, -0.6f));
+  ASSERT_TRUE(rig.RunUntil([&] { return outAt.has_value(); }, 5));
+  ASSERT_TRUE(downAt);
+  // The check once a second finds it eliminated from the first time 2 s after the knock-down.
+  EXPECT_GT(*outAt - *downAt, 1.99);
+  EXPECT_LE(*outAt - *downAt, 3.05);
+}
+
+TEST(ShootingBot, EachHitTakesTheConfiguredDamageOrAFifth) {
+  for (const std::optional<float> configured : {std::optional(0.35f), std::optional<float>()}) {
+    Rig rig{GameCatalog()};
+    ScriptedPlayer& me = *StartSkirmish(rig, 1)[0];
+    // Stage direction: the server's figure, or a client that never had one.
+    Prefs& prefs = me.client.prefs;
+    configured ? prefs.Set(keys::DamageBotFloat, *configured) : prefs.Delete(keys::DamageBotFloat);
+    me.client.Get<Network>().InstantiateRoomObject(BotWaves::PlayerNotReal, OnStreet(20, 5) + kUp * 150.0f);
+    rig.Step();
+    const Handle<Object> bot = me.client.scene.FindWithTag(tags::kBot);
+    ASSERT_TRUE(bot);
+    PlayerSettingScriptNow& avatar = me.Avatar();
+    // Stage direction: he stands before it.
+    ASSERT_TRUE(rig.RunUntil(
+        [&] {
+          if (bot->Get<CharacterController>().IsGrounded() && glm::distance(me.Position(), bot->Position()) > 12)
+            me.Place(bot->Position() + Vec3{8, 0, 0}, bot->Position());
+          return avatar.Health < 1;
+        },
+        60));
+    EXPECT_NEAR(1 - avatar.Health, configured.value_or(0.2f), 1e-5f);
   }
 }
 

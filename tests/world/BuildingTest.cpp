@@ -84,6 +84,16 @@ TEST_F(Builders, WoodAndHeightLimitWhatCanBeBuilt) {
     rig.Run(0.2);
     EXPECT_EQ(Props(peer), props + each.builds);
   }
+
+  // With wood to spare, each build spends one to three, and both ends come up.
+  std::set<int> spent;
+  for (int build = 0; build < 20; ++build) {
+    rig.Run(1.1);
+    avatar.building.SetWood(50);
+    Tap("PropSquareButton");
+    spent.insert(50 - avatar.building.Wood());
+  }
+  EXPECT_EQ(spent, (std::set{1, 2, 3}));
 }
 
 TEST_F(Builders, TheBuildPanelShowsTheWoodEveryTwoSeconds) {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "content/scenes/GameCatalog.h"
+#include "harness/Skirmish.h"
 #include "platform/physics/Colliders.h"
 #include "platform/scene/Client.h"
+#include "world/WorldLink.h"
 #include "world/breakable/Breakage.h"
 #include "world/breakable/BuiltProps.h"
+#include "world/fixtures/DoorScript.h"
 #include "world/fixtures/LightItem.h"
 
 namespace zd {
@@ -65,6 +69,37 @@ TEST(LightItem, TheLightCountsFromTheLastApproachAndAnOpenedBoxGoes) {
   EXPECT_TRUE(item.ParticalSmoke->IsActive());
   Wait(client, 0.5f);
   EXPECT_FALSE(box);
+}
+
+TEST(Doors, EveryClientsLeafLetsPlayersThroughForHalfASecondAfterEachToggle) {
+  Rig rig{GameCatalog()};
+  const auto players = StartSkirmish(rig, 2);
+  const std::string door = players[0]->client.scene.FindFirst<DoorScript>()->Self().Name();
+  std::vector<const BoxCollider*> boxes;
+  for (const ScriptedPlayer* player : players) {
+    for (const Object* leaf : player->client.scene.Named(door)) {
+      for (const Object* child : leaf->Children()) {
+        if (const auto* box = child->Find<BoxCollider>()) boxes.push_back(box);
+      }
+    }
+  }
+  ASSERT_EQ(boxes.size(), players.size());
+  for (int toggle = 0; toggle < 2; ++toggle) {
+    // As the door's prompt does.
+    players[0]->Avatar().Self().Get<WorldLink>().DoorIsChange(door);
+    // On each client, from the toggle that reached it until its leaf is solid again.
+    std::vector<std::optional<double>> offAt(boxes.size()), onAt(boxes.size());
+    ASSERT_TRUE(rig.RunUntil(
+        [&] {
+          for (std::size_t i = 0; i < boxes.size(); ++i) {
+            if (!offAt[i] && !boxes[i]->IsEnabled()) offAt[i] = rig.Now();
+            if (offAt[i] && !onAt[i] && boxes[i]->IsEnabled()) onAt[i] = rig.Now();
+          }
+          return std::ranges::all_of(onAt, [](auto at) { return at.has_value(); });
+        },
+        2));
+    for (std::size_t i = 0; i < boxes.size(); ++i) EXPECT_NEAR(*onAt[i] - *offAt[i], 0.5, 0.03) << toggle << " " << i;
+  }
 }
 
 }  // namespace
