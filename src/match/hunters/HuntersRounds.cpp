@@ -64,7 +64,7 @@ void Tell(const Component& from, void (T::*method)(Parameters...), Args... args)
 
 int HuntersRounds::Team() const { return avatar.squad.TagNumber; }
 
-bool HuntersRounds::IsHuntingNow() const { return IsSlasher && avatar.Iscontrol; }
+bool HuntersRounds::IsHuntingNow() const { return IsSlasher && avatar.Iscontrol && begun_; }
 
 int HuntersRounds::Members(int team) const { return avatar.CenterAllPlayer->SeeMyTeam(tags::Squad(team)); }
 
@@ -128,6 +128,7 @@ void HuntersRounds::TakePlace() {
 void HuntersRounds::OpenRound() {
   const RoundRow& row = kRounds[round_ - 1];
   avatar.Iscontrol = true;
+  begun_ = false;
   TakeRole(Team() == row.firstHunters);
   StopTimeCountring = false;
   TimeCounterHuntersMode = kRoleSeconds;
@@ -139,6 +140,7 @@ void HuntersRounds::GoDark() {
   if (avatar.huntersEnd.IsMatchEnd) return;
   Tell(avatar, &LightManager::TurnOff);
   if (isOut_) return;
+  begun_ = true;
   avatar.hud.JoyStickTool->SetActive(true);
   ShowRole();
   const RoundRow& row = kRounds[round_ - 1];
@@ -245,6 +247,7 @@ void HuntersRounds::LeaveRound() {
 
 void HuntersRounds::Freeze() {
   StopTimeCountring = true;
+  begun_ = false;
   avatar.Iscontrol = false;
   avatar.hud.JoyStickTool->SetActive(false);
   avatar.hud.GunPoint->SetActive(false);

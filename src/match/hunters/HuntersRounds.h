@@ -77,6 +77,7 @@ class HuntersRounds : public AvatarPart {
   int TimeCounterHuntersMode = 60;  ///< Seconds until the roles swap.
   bool StopTimeCountring = false;
   bool isOut_ = false;  ///< Fallen in this round.
+  bool begun_ = false;  ///< The round is in play: its lights are out and the stick has been given.
 };
 
 }  // namespace zd
