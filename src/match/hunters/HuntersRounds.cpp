@@ -64,7 +64,7 @@ void Tell(const Component& from, void (T::*method)(Parameters...), Args... args)
 
 int HuntersRounds::Team() const { return avatar.squad.TagNumber; }
 
-bool HuntersRounds::IsHuntingNow() const { return IsSlasher && avatar.Iscontrol && begun_; }
+bool HuntersRounds::IsHuntingNow() const { return IsSlasher && avatar.Iscontrol && !arranging_; }
 
 int HuntersRounds::Members(int team) const { return avatar.CenterAllPlayer->SeeMyTeam(tags::Squad(team)); }
 
@@ -106,6 +106,7 @@ void HuntersRounds::BegenRound(int round) {
   Tell(avatar, &LightSet::TurnOffLightShowFriend);
   Tell(avatar, &LightManager::TurnOn);
   TakePlace();
+  arranging_ = true;
   OpenRound();
   if (IsSlasher) Play(BodyTransform);
   avatar.CenterAllPlayer->AddToFriendBlue(Team(), avatar.View().Id());
@@ -128,7 +129,6 @@ void HuntersRounds::TakePlace() {
 void HuntersRounds::OpenRound() {
   const RoundRow& row = kRounds[round_ - 1];
   avatar.Iscontrol = true;
-  begun_ = false;
   TakeRole(Team() == row.firstHunters);
   StopTimeCountring = false;
   TimeCounterHuntersMode = kRoleSeconds;
@@ -139,8 +139,8 @@ void HuntersRounds::OpenRound() {
 void HuntersRounds::GoDark() {
   if (avatar.huntersEnd.IsMatchEnd) return;
   Tell(avatar, &LightManager::TurnOff);
+  arranging_ = false;
   if (isOut_) return;
-  begun_ = true;
   avatar.hud.JoyStickTool->SetActive(true);
   ShowRole();
   const RoundRow& row = kRounds[round_ - 1];
@@ -247,7 +247,6 @@ void HuntersRounds::LeaveRound() {
 
 void HuntersRounds::Freeze() {
   StopTimeCountring = true;
-  begun_ = false;
   avatar.Iscontrol = false;
   avatar.hud.JoyStickTool->SetActive(false);
   avatar.hud.GunPoint->SetActive(false);
