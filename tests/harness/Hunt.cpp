@@ -7,7 +7,7 @@ namespace {
 
 int TeamOf(const ScriptedPlayer* player) { return player->Avatar().squad.TagNumber; }
 
-void Shoot(Rig& rig, ScriptedPlayer& hunter, ScriptedPlayer& prey) {
+void Shoot(Rig& rig, const std::vector<ScriptedPlayer*>& players, ScriptedPlayer& hunter, ScriptedPlayer& prey) {
   // Behind the start areas there is a clear lane along each end wall.
   const Vec3 lane = hunter.Avatar().huntersStart.FinalMapChoosen == 1 ? Vec3(-10, 0.95f, -45) : Vec3(300, 0.95f, 323);
   const Vec3 mark = lane + kRight * 14.0f;
@@ -21,6 +21,16 @@ void Shoot(Rig& rig, ScriptedPlayer& hunter, ScriptedPlayer& prey) {
   hunter.Rest();
   rig.Await(
       "the prey to be carried off", [&] { return prey.Position().x < -2000; }, 5);
+  // Until his copy has gone too, the next prey would be placed inside his body, and would step aside out of the aim.
+  rig.Await(
+      "the prey to be carried off on every client",
+      [&] {
+        return std::ranges::all_of(players, [&](const ScriptedPlayer* player) {
+          const PlayerSettingScriptNow* copy = player == &prey ? nullptr : player->CopyOf(prey);
+          return !copy || copy->Self().Position().x < -2000;
+        });
+      },
+      2);
 }
 
 }  // namespace
@@ -60,7 +70,7 @@ void Hunt::AwaitRound(int round) {
 void Hunt::WinRound(int team) {
   ScriptedPlayer& hunter = **std::ranges::find(players, team, TeamOf);
   for (ScriptedPlayer* prey : players) {
-    if (TeamOf(prey) != team) Shoot(rig, hunter, *prey);
+    if (TeamOf(prey) != team) Shoot(rig, players, hunter, *prey);
   }
 }
 

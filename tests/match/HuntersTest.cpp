@@ -83,6 +83,27 @@ TEST_F(Hunters, ARoundCountsOnceThoughTheMasterLeavesAsHeAnnouncesIt) {
   ExpectOneNilInRoundTwo();
 }
 
+// While the next round is being arranged, the other team may still seem to stand where the hunters are put.
+TEST_F(Hunters, AHunterHoldsFireWhileTheRoundIsArrangedAndHuntsOnceItBegins) {
+  Gather(2);
+  Begin();
+  ScriptedPlayer &prey = *hunt.players[0], &hunter = *hunt.players[1];
+  Kill(hunter);
+  hunt.AwaitAll("round 2 arranged", 20,
+                [](ScriptedPlayer& player) { return player.Avatar().huntersRounds.Round() == 2; });
+  const Vec3 from = hunter.Position(), mark = from + hunter.Avatar().Self().Rotation() * Vec3(0, 0, 14);
+  prey.Place(mark);
+  hunter.AimAt(mark + kUp * 2.5f);
+  rig.Run(2.5);
+  ASSERT_FALSE(hunter.Avatar().hud.JoyStickTool->IsActive());
+  EXPECT_EQ(prey.Avatar().Health, 1);
+
+  hunt.AwaitRound(2);
+  prey.Place(mark);
+  rig.Await(
+      "the prey to be hit", [&] { return prey.Avatar().Health < 1; }, 3);
+}
+
 TEST_F(Hunters, ASwapOfRolesLeavesTheStickAlone) {
   Gather(2);
   Begin();

@@ -64,7 +64,7 @@ void Tell(const Component& from, void (T::*method)(Parameters...), Args... args)
 
 int HuntersRounds::Team() const { return avatar.squad.TagNumber; }
 
-bool HuntersRounds::IsHuntingNow() const { return IsSlasher && avatar.Iscontrol; }
+bool HuntersRounds::IsHuntingNow() const { return IsSlasher && avatar.Iscontrol && !arranging_; }
 
 int HuntersRounds::Members(int team) const { return avatar.CenterAllPlayer->SeeMyTeam(tags::Squad(team)); }
 
@@ -105,6 +105,7 @@ void HuntersRounds::BegenRound(int round) {
   avatar.huntersStart.SendTeam(Team());
   Tell(avatar, &LightManager::TurnOn);
   TakePlace();
+  arranging_ = true;
   OpenRound();
   if (IsSlasher) Play(BodyTransform);
   avatar.CenterAllPlayer->AddToFriendBlue(Team(), avatar.View().Id());
@@ -139,6 +140,7 @@ void HuntersRounds::OpenRound() {
 void HuntersRounds::GoDark() {
   if (avatar.huntersEnd.IsMatchEnd) return;
   Tell(avatar, &LightManager::TurnOff);
+  arranging_ = false;
   if (isOut_) return;
   avatar.hud.JoyStickTool->SetActive(true);
   ShowRole();

@@ -76,7 +76,8 @@ class HuntersRounds : public AvatarPart {
   std::array<int, 2> wins_{};
   int TimeCounterHuntersMode = 60;  ///< Seconds until the roles swap.
   bool StopTimeCountring = false;
-  bool isOut_ = false;  ///< Fallen in this round.
+  bool isOut_ = false;      ///< Fallen in this round.
+  bool arranging_ = false;  ///< In the lit seconds between a round's arrangement and its start in the dark.
 };
 
 }  // namespace zd

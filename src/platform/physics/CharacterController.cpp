@@ -20,7 +20,9 @@ constexpr float kFastestShift = 40;  // Units a second.
 /// One move of a character, worked out on the centre of its capsule.
 class Stride {
  public:
-  Stride(const CharacterController& character, Physics& physics, const Volume& capsule, Vec3 motion)
+  /// `stoodAt` is where the capsule's centre was when the last move ended, if it has moved since it was enabled.
+  Stride(const CharacterController& character, Physics& physics, const Volume& capsule, Vec3 motion,
+         std::optional<Vec3> stoodAt)
       : at(capsule.center),
         physics_(physics),
         halfHeight_(capsule.size.x + capsule.size.y),
@@ -31,7 +33,7 @@ class Stride {
     RiseOutOfTerrain();
     const Bounds reach =
         Grown({glm::min(at, at + motion), glm::max(at, at + motion)}, halfHeight_ + stepOffset_ + snap_);
-    obstacles_.Gather(physics.SolidsNear(reach), character.Self(), reach);
+    obstacles_.Gather(physics.SolidsNear(reach), character.Self(), reach, stoodAt);
     at = obstacles_.PushOut(at);
   }
 
@@ -143,6 +145,7 @@ void CharacterController::Move(Vec3 motion) {
   Volume capsule = WorldShape();
   const Vec3 toObject = Self().Position() - capsule.center;
   const Vec3 shift = Self().Position() - lastEnd_.value_or(Self().Position());
+  const std::optional<Vec3> stoodAt = lastEnd_ ? std::optional(capsule.center - shift) : std::nullopt;
   if (glm::length(shift) < std::max(kLongestShift, kFastestShift * DeltaTime())) {
     capsule.center -= shift;
     motion += shift;
@@ -150,7 +153,7 @@ void CharacterController::Move(Vec3 motion) {
     grounded_ = false;
   }
 
-  Stride stride(*this, World(), capsule, motion);
+  Stride stride(*this, World(), capsule, motion, stoodAt);
   stride.Walk(Flat(motion), grounded_);
   if (motion.y > kNegligible) {
     stride.Rise(motion.y);

@@ -30,7 +30,16 @@ std::optional<Volume> Cropped(Volume box, const Bounds& reach) {
 
 }  // namespace
 
-void Obstacles::Gather(const std::vector<Collider*>& solids, const Object& character, const Bounds& reach) {
+// Two characters that overlap are parted by whichever came into the other. One that another came into leaves it be,
+// as it was: on a network the other is a copy, a little behind its owner, who parts them on his own client. Were both
+// to step aside, two who stand on one spot would step the same way, again and again as each copy caught up.
+void Obstacles::Gather(const std::vector<Collider*>& solids, const Object& character, const Bounds& reach,
+                       std::optional<Vec3> stoodAt) {
+  std::optional<Volume> core;
+  if (stoodAt) {
+    core = Volume{
+        Volume::Kind::Capsule, *stoodAt, kNoRotation, {halfSize_.x / 2, halfSize_.y - halfSize_.x, halfSize_.x / 2}};
+  }
   for (const Collider* collider : solids) {
     if (collider->Self().IsWithin(character) || collider->Self().Find<RigidBody>()) continue;
     std::optional<Volume> shape = collider->WorldShape();
@@ -39,9 +48,15 @@ void Obstacles::Gather(const std::vector<Collider*>& solids, const Object& chara
       continue;
     }
     const bool mobile = collider->IsMobile();
+    if (mobile && core && shape->Touches(*core)) continue;  // Deep inside: it walks out of it, whichever way.
     if (shape->kind == Volume::Kind::Box) shape = Cropped(*shape, reach);
-    if (shape)
-      pieces_.push_back({MakeConvex(*shape), shape->center, shape->rotation, shape->Extent(), collider, mobile});
+    if (!shape) continue;
+    Piece& piece =
+        pieces_.emplace_back(MakeConvex(*shape), shape->center, shape->rotation, shape->Extent(), collider, mobile);
+    if (mobile) {
+      const std::optional<Gap> before = stoodAt ? Measure(piece, *stoodAt) : std::nullopt;
+      piece.entered = !stoodAt || !before || before->width >= 0;
+    }
   }
 }
 
@@ -61,7 +76,7 @@ Vec3 Obstacles::PushOut(Vec3 at) const {
   for (int push = 0; push < kMostPushes; ++push) {
     const Vec3 before = at;
     for (const Piece& piece : pieces_) {
-      if (!IsNear(piece, at, at)) continue;
+      if ((piece.mobile && !piece.entered) || !IsNear(piece, at, at)) continue;
       const std::optional<Gap> gap = Measure(piece, at);
       if (!gap || gap->width >= 0) continue;
       // Another character moves aside, never up: one that lands on another's head slides off it.

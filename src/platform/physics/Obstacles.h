@@ -25,9 +25,11 @@ class Obstacles {
   explicit Obstacles(const Volume& capsule)
       : capsule_(MakeConvex(capsule)), halfSize_(capsule.Extent().Size() * 0.5f) {}
 
-  /// Takes in what lies within `reach`, leaving out the character itself and rigid bodies.
-  void Gather(const std::vector<Collider*>& solids, const Object& character, const Bounds& reach);
-  /// The nearest place clear of the scenery, and beside any other character that it stood inside.
+  /// Takes in what lies within `reach`, leaving out the character itself, rigid bodies and any other character that
+  /// it already stood deep inside at `stoodAt`, where its last move ended (none for one that has just appeared).
+  void Gather(const std::vector<Collider*>& solids, const Object& character, const Bounds& reach,
+              std::optional<Vec3> stoodAt);
+  /// The nearest place clear of the scenery, and beside any other character that it has come into since `stoodAt`.
   Vec3 PushOut(Vec3 at) const;
   /// The first thing that the capsule meets, a hair before touching it.
   std::optional<Hit> Sweep(Vec3 from, Vec3 motion) const;
@@ -40,6 +42,7 @@ class Obstacles {
     Bounds extent;
     const Collider* collider;
     bool mobile;
+    bool entered = false;  ///< Another character that this one has come into, and so steps aside out of.
   };
 
   struct Gap {

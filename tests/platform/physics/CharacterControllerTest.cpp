@@ -1,3 +1,5 @@
+#include <deque>
+
 #include "platform/geometry/MeshBuilder.h"
 #include "platform/physics/Playground.h"
 
@@ -122,7 +124,7 @@ TEST_P(Character, LeavesTheGroundByAJumpOrOverAnEdgeAndIsStoppedByACeiling) {
   EXPECT_NEAR(Feet().y, 0, 0.05f);
 }
 
-TEST_P(Character, IsBlockedByAnotherAndStepsAsideOutOfOneThatItStandsIn) {
+TEST_P(Character, IsBlockedByAnotherAndStepsAsideOutOfOneThatItComesInto) {
   AddGround();
   AddCharacter({0, 0, 10});
   Walk({0, 0, 5}, 1.8f);
@@ -131,12 +133,91 @@ TEST_P(Character, IsBlockedByAnotherAndStepsAsideOutOfOneThatItStandsIn) {
   const auto apart = [&](const CharacterController& other) {
     return glm::length(Flat(Feet() - other.Self().Position()));
   };
-  // Two who land together: each is moved out of the other's capsule beside it, on the ground, in one move.
-  const CharacterController& within = AddCharacter(Feet() + Vec3(0.3f, 0, 0));
+  // Put beside another, within his capsule: moved out of it beside him, on the ground, in one move.
+  CharacterController& other = AddCharacter({20, 0, 0});
+  body.Self().SetPosition(other.Self().Position() + Vec3(0.3f, 0, 0));
   Walk(Vec3(0), kFrame);
-  EXPECT_GE(apart(within), 2 * body.radius);
-  EXPECT_LT(apart(within), 2 * body.radius + 0.1f);
+  EXPECT_GE(apart(other), 2 * body.radius);
+  EXPECT_LT(apart(other), 2 * body.radius + 0.1f);
   EXPECT_NEAR(Feet().y, 0, 0.1f);
+
+  // One that comes into it, as a copy that follows its owner does, moves it not; it walks out of him freely.
+  const Vec3 stood = Feet();
+  other.Self().SetPosition(stood + Vec3(0.3f, 0, 0));
+  Walk(Vec3(0), 0.5f);
+  EXPECT_LT(glm::distance(Feet(), stood), 0.01f);
+  Walk({-5, 0, 0}, 1);
+  EXPECT_NEAR(Feet().x, stood.x - 5, 0.1f);
+}
+
+/// Players, each on his own client with copies of the others that show where their owners were a few frames before.
+class Crowd : public testing::Test {
+ protected:
+  static constexpr int kPlayers = 4;
+  static constexpr int kLagFrames = 10;
+
+  struct Side {
+    Client client;
+    std::vector<CharacterController*> copies;  // Of each player; his own is the one that moves.
+  };
+
+  Crowd() {
+    for (int i = 0; i < kPlayers; ++i) {
+      Side& side = *sides.emplace_back(std::make_unique<Side>());
+      side.client.scene.Create("Floor", {0, -0.5f, 0}).Add<BoxCollider>(Vec3(400, 1, 400));
+      for (int j = 0; j < kPlayers; ++j)
+        side.copies.push_back(&side.client.scene.Create("Character", {j * 10.0f, 0, 0}).Add<CharacterController>());
+      trails.emplace_back(kLagFrames, Own(i).Self().Position());
+    }
+  }
+
+  CharacterController& Own(int player) { return *sides[player]->copies[player]; }
+
+  /// Each owner falls to the ground; the copies on the other clients follow him late.
+  void Run(float seconds) {
+    for (int frame = RoundToInt(seconds / Clock::kFixedStep); frame > 0; --frame) {
+      for (int i = 0; i < kPlayers; ++i) {
+        Own(i).Move(-kUp * 10.0f * Clock::kFixedStep);
+        trails[i].push_back(Own(i).Self().Position());
+        trails[i].pop_front();
+        for (int j = 0; j < kPlayers; ++j) {
+          if (j != i) sides[j]->copies[i]->Self().SetPosition(trails[i].front());
+        }
+      }
+    }
+  }
+
+  /// How far the furthest copy is from its owner.
+  float Disagreement() {
+    float most = 0;
+    for (int i = 0; i < kPlayers; ++i) {
+      for (int j = 0; j < kPlayers; ++j)
+        most = std::max(most, glm::distance(sides[j]->copies[i]->Self().Position(), Own(i).Self().Position()));
+    }
+    return most;
+  }
+
+  std::vector<std::unique_ptr<Side>> sides;
+  std::vector<std::deque<Vec3>> trails;  // Each owner's last positions, the oldest first.
+};
+
+TEST_F(Crowd, PlayersPutOnOneSpotStayThereAndTheirCopiesWithThem) {
+  Run(1);
+  const Vec3 spot{50, 0, 50};
+  for (int i = 0; i < kPlayers; ++i) Own(i).Self().SetPosition(spot);
+  Run(2);
+  for (int i = 0; i < kPlayers; ++i) EXPECT_LT(glm::distance(Own(i).Self().Position(), spot), 0.05f) << i;
+  EXPECT_LT(Disagreement(), 0.01f);
+
+  // Put one by one beside where the others stand: each is parted from those that stood there, and it stays parted.
+  for (int i = 0; i < kPlayers; ++i) {
+    Own(i).Self().SetPosition(Vec3(-50, 0, -50) + Vec3(0.2f * i, 0, 0));
+    Run(1);
+  }
+  const Vec3 at = Own(kPlayers - 1).Self().Position();
+  Run(2);
+  EXPECT_LT(glm::distance(Own(kPlayers - 1).Self().Position(), at), 0.05f);
+  EXPECT_LT(Disagreement(), 0.01f);
 }
 
 }  // namespace

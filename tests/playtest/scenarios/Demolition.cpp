@@ -167,6 +167,7 @@ struct Demolition {
 
 void PlayDemolition(const Playtest& playtest) {
   Rig rig(GameCatalog(), playtest.rigOptions);
+  rig.Require(playtest.clients >= 2, "the scenario needs two clients");
   const auto players = StartSkirmish(rig, playtest.clients);
   for (int i = 1; i < playtest.clients; ++i) players[i]->Place(OnStreet(60.0f + 3 * i));
   Give(*players[0], {"Grenade", "RPG", "RPGGrenade"});

@@ -51,6 +51,7 @@ void ArmFromBoxes(const Playtest& playtest, Rig& rig, ScriptedPlayer& player) {
 
 void PlayDuel(const Playtest& playtest) {
   Rig rig(GameCatalog(), playtest.rigOptions);
+  rig.Require(playtest.clients >= 3, "the scenario needs three clients");
   const auto players = StartSkirmish(rig, playtest.clients);
   ScriptedPlayer &shooter = *players[0], &victim = *players[1], &witness = *players[2];
   Give(victim, {"AKM", "Helmet2", "Bag1", "Medicine"});

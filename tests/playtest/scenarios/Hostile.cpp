@@ -10,6 +10,7 @@
 #include "harness/Hunt.h"
 #include "harness/Party.h"
 #include "harness/Royale.h"
+#include "lobby/Launcher.h"
 #include "match/StaFx.h"
 #include "match/StateControlScript.h"
 #include "match/zone/FxActiveBlueMap.h"
@@ -329,7 +330,8 @@ void AttackHunt(const Playtest& test, bool playing) {
   Rig rig(GameCatalog(), test.rigOptions);
   rig.Web().Config().startCountSeconds = 10 + 8 * test.clients;
   Hunt hunt{rig};
-  for (int i = 0; i < std::max(test.clients, 2); ++i)
+  // A room of Vorezod Ured takes fewer than one of battle royale.
+  for (int i = 0; i < std::clamp(test.clients, 2, Launcher::kVorezodUred.maxPlayers); ++i)
     hunt.players.push_back(&EnterLobby(rig, fmt::format("Player{}", i + 1)));
   hunt.Enter([](Rig& rig, ScriptedPlayer& player) { PressStart(rig, player, "VorezodUred"); });
   if (playing) hunt.AwaitRound(1);

@@ -3,6 +3,7 @@
 #include "common/Scenes.h"
 #include "content/scenes/GameCatalog.h"
 #include "harness/Hunt.h"
+#include "lobby/Launcher.h"
 #include "playtest/Scenario.h"
 
 namespace zd {
@@ -105,6 +106,9 @@ void PlayTwoOne(const Playtest& playtest, Hunt& hunt) {
 
 void PlayHunters(const Playtest& playtest) {
   Rig rig(GameCatalog(), playtest.rigOptions);
+  rig.Require(
+      playtest.clients >= 3 && playtest.clients <= Launcher::kVorezodUred.maxPlayers,
+      fmt::format("the scenario needs three clients, and a room takes at most {}", Launcher::kVorezodUred.maxPlayers));
   Hunt hunt(rig, playtest.clients);
   PlayTwoNil(playtest, hunt);
   PlayTwoOne(playtest, hunt);

@@ -32,8 +32,15 @@ void StartHelping(Rig& rig, ScriptedPlayer& helper, const ScriptedPlayer& fallen
 
 void PlayRevive(const Playtest& playtest) {
   Rig rig(GameCatalog(), playtest.rigOptions);
+  rig.Require(playtest.clients >= 2, "the scenario needs two clients");
   const auto players = StartSkirmish(rig, playtest.clients, true);
-  ScriptedPlayer &helper = *players[0], &fallen = *players[1];
+  ScriptedPlayer& helper = *players[0];
+  // Only a mate may help, and with more than a squad's worth the second to arrive may be in another squad.
+  const auto mate = std::find_if(players.begin() + 1, players.end(), [&](const ScriptedPlayer* player) {
+    return player->Avatar().squad.MyRealyTeam == helper.Avatar().squad.MyRealyTeam;
+  });
+  rig.Require(mate != players.end(), "a mate of the first player");
+  ScriptedPlayer& fallen = **mate;
   const PlayerSettingScriptNow &victim = fallen.Avatar(), &copy = *helper.CopyOf(fallen);
   const Vec3 safety = OnStreet(-5, -4);
   helper.Place(safety);

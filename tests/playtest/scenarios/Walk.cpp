@@ -36,6 +36,7 @@ void RequireSpeed(Rig& rig, const ScriptedPlayer& walker, float expected, std::s
 
 void PlayWalk(const Playtest& playtest) {
   Rig rig(GameCatalog(), playtest.rigOptions);
+  rig.Require(playtest.clients >= 2, "the scenario needs two clients");
   const auto players = GatherOnIsland(rig, playtest.clients);
   ScriptedPlayer &watcher = *players[0], &walker = *players[1];
   rig.Run(2);
