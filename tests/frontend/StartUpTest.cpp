@@ -172,6 +172,28 @@ TEST_F(StartUp, AFailedNameCheckAllowsAnotherTryAndTwoTapsAskOnce) {
   EXPECT_EQ(rig.Web().TimesAsked("?name=%22Cy%22&gender=%22Male%22&ram=%224096%22&version=%221%22&cloth=6"), 1);
 }
 
+TEST_F(StartUp, TheNameCheckCountsANameFreeOnlyByNewWithUpToTwoBlanksBefore) {
+  for (const auto& [reply, free] : {std::pair{"new", true},
+                                    {" new", true},
+                                    {"  new", true},
+                                    {"   new", false},
+                                    {"new ", false},
+                                    {"new\n", false},
+                                    {"taken", false}}) {
+    SCOPED_TRACE(testing::PrintToString(std::string(reply)));
+    client.prefs = {};
+    client.LoadScene(scenes::kLobby);
+    rig.Step();
+    Press(rig, player, "Nickname");
+    player.Type("Bo");
+    Tamper(web::kCheckName, {.text = reply});
+    Press(rig, player, "SIGN UP");
+    rig.Run(2);
+    EXPECT_EQ(player.Sees("Nickname Has Taken!"), !free);
+    EXPECT_EQ(client.prefs.Get(keys::PlayerName, std::string()) == "Bo", free);
+  }
+}
+
 TEST_F(StartUp, StayingAfterClosingTheSignUpLeadsBackToItNotHome) {
   client.prefs = {};
   client.LoadScene(scenes::kLobby);
