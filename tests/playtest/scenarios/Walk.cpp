@@ -39,6 +39,8 @@ void PlayWalk(const Playtest& playtest) {
   rig.Require(playtest.clients >= 2, "the scenario needs two clients");
   const auto players = GatherOnIsland(rig, playtest.clients);
   ScriptedPlayer &watcher = *players[0], &walker = *players[1];
+  // Everyone else waits in a row beside the runway, out of the walker's way.
+  for (std::size_t i = 2; i < players.size(); ++i) players[i]->Place({1840 + 7.0f * (i - 2), -15, 712});
   rig.Run(2);
   const PlayerSettingScriptNow& copy = *watcher.CopyOf(walker);
   const AudioSource& footsteps = *copy.Self().FindInChildren<SoundsSrcipt>()->Walking;
