@@ -214,6 +214,23 @@ TEST_F(Hunters, OneWhoFallsWatchesAMateStillStandingAndPassesOverOneWhoHasJustFa
   EXPECT_NE(caption.namePlayer->text.find("Player5"), std::string::npos) << caption.namePlayer->text;
 }
 
+TEST_F(Hunters, WithoutAMapTheNextRoundMovesNobody) {
+  Gather(2);
+  Begin();
+  ScriptedPlayer& player = *hunt.players[1];
+  Kill(player);
+  rig.Await(
+      "the fallen to be carried off", [&] { return player.Position().x < -2000; }, 5);
+  // Stage direction: a client that never heard which map won the vote.
+  player.Avatar().huntersStart.FinalMapChoosen = 0;
+  rig.Await(
+      "round 2", [&] { return player.Avatar().huntersRounds.Round() == 2; }, 20);
+  // He stays among the spectators, whom nothing but a small nudge moves.
+  const Vec3 before = player.Position();
+  rig.Run(1);
+  EXPECT_LT(glm::distance(player.Position(), before), 1);
+}
+
 TEST_F(Hunters, TheResultsOfferAVideoThatWasReadyAndItPaysOnce) {
   Gather(2);
   for (ScriptedPlayer* player : hunt.players) {

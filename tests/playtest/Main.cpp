@@ -28,9 +28,15 @@ int main(int argc, char** argv) {
     fmt::print(stderr, "There is no scenario \"{}\"; --list names them\n", name);
     return 2;
   }
-  if (playtest.clients == 0) playtest.clients = found->second->usualClients;
+  const zd::Scenario& scenario = *found->second;
+  if (scenario.cast == zd::Scenario::Cast::Fixed && playtest.clients != 0 &&
+      playtest.clients != scenario.usualClients) {
+    fmt::print(stderr, "The {} scenario always plays with {} clients\n", name, scenario.usualClients);
+    return 2;
+  }
+  if (playtest.clients == 0) playtest.clients = scenario.usualClients;
   try {
-    found->second->play(playtest);
+    scenario.play(playtest);
   } catch (const zd::RunFailure& failure) {
     fmt::print("{} FAILED with seed {} {}\n", name, playtest.rigOptions.seed, failure.what());
     return 1;

@@ -22,8 +22,8 @@ void Playtest::Stage(Rig& rig, std::string_view name) const {
     throw RunFailure("cannot write " + (shots / file).string());
 }
 
-Scenario::Scenario(std::string_view name, std::string_view summary, int usualClients, Play play)
-    : summary(summary), usualClients(usualClients), play(play) {
+Scenario::Scenario(std::string_view name, std::string_view summary, int usualClients, Play play, Cast cast)
+    : summary(summary), usualClients(usualClients), play(play), cast(cast) {
   Registry().emplace(name, this);
 }
 

@@ -22,8 +22,10 @@ struct Playtest {
 ///     const Scenario kRoom{"room", "What it shows", 24, PlayRoom};
 struct Scenario {
   using Play = void (*)(const Playtest&);
+  /// Whether the scenario plays with as many clients as it is asked for, or always with its own cast.
+  enum class Cast { AnySize, Fixed };
 
-  Scenario(std::string_view name, std::string_view summary, int usualClients, Play play);
+  Scenario(std::string_view name, std::string_view summary, int usualClients, Play play, Cast cast = Cast::AnySize);
 
   /// By name.
   static const std::map<std::string_view, const Scenario*>& All();
@@ -31,6 +33,7 @@ struct Scenario {
   std::string_view summary;
   int usualClients;
   Play play;
+  Cast cast;
 };
 
 }  // namespace zd

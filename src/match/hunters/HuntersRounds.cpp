@@ -119,9 +119,13 @@ void HuntersRounds::Rejoin() {
 }
 
 void HuntersRounds::TakePlace() {
-  const bool inAreaA = Team() == kRounds[round_ - 1].firstHunters;
-  const StartArea& area = kStartAreas[avatar.huntersStart.FinalMapChoosen - 1][inAreaA ? 0 : 1];
-  avatar.Self().SetPosition(avatar.GetClient().random.PointIn(area.box)).SetRotation(Euler(0, area.yaw, 0));
+  // Without a map, as on a client that never heard the vote, nobody is moved.
+  const int map = avatar.huntersStart.FinalMapChoosen;
+  if (map == 1 || map == 2) {
+    const bool inAreaA = Team() == kRounds[round_ - 1].firstHunters;
+    const StartArea& area = kStartAreas[map - 1][inAreaA ? 0 : 1];
+    avatar.Self().SetPosition(avatar.GetClient().random.PointIn(area.box)).SetRotation(Euler(0, area.yaw, 0));
+  }
   // Back on his own avatar, a player who was watching a team-mate has the light and the name put out.
   Tell(avatar, &LightSet::TurnOffLightShowFriend);
   avatar.camerawork->TakeCamera();

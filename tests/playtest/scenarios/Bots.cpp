@@ -132,7 +132,8 @@ void PlayBots(const Playtest& playtest) {
   FightBack(playtest, rig, *players.front(), players);
 }
 
-const Scenario kBots{"bots", "Bots drop, break in, kill, outlast their master, and are killed and looted", 4, PlayBots};
+const Scenario kBots{"bots", "Bots drop, break in, kill, outlast their master, and are killed and looted", 4, PlayBots,
+                     Scenario::Cast::Fixed};
 
 }  // namespace
 }  // namespace zd

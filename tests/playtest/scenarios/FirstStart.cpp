@@ -181,8 +181,9 @@ void Play(const Playtest& test) {
 }
 
 const Scenario kFirstStart{"first-start", "A new player downloads, signs up, shops, restarts and plays", 2,
-                           Play<Language::Other>};
-const Scenario kInArabic{"first-start-arabic", "The same on a device set to Arabic", 2, Play<Language::Arabic>};
+                           Play<Language::Other>, Scenario::Cast::Fixed};
+const Scenario kInArabic{"first-start-arabic", "The same on a device set to Arabic", 2, Play<Language::Arabic>,
+                         Scenario::Cast::Fixed};
 
 }  // namespace
 }  // namespace zd

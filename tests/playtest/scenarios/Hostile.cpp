@@ -305,7 +305,8 @@ void Attack(const Playtest& test, Rig& rig, std::string_view moment) {
 void AttackRoyale(const Playtest& test, bool landed) {
   Rig rig(GameCatalog(), test.rigOptions);
   rig.Web().Config().startCountSeconds = 10;
-  Royale match(rig, std::max(test.clients, 2), landed ? "Squad" : "Solo", test.rigOptions.seed);
+  rig.Require(test.clients >= 2, "the scenario needs two clients");
+  Royale match(rig, test.clients, landed ? "Squad" : "Solo", test.rigOptions.seed);
   match.Enter();
   if (landed) {
     match.PlayUntilLanded();
@@ -331,7 +332,7 @@ void AttackHunt(const Playtest& test, bool playing) {
   rig.Web().Config().startCountSeconds = 10 + 8 * test.clients;
   Hunt hunt{rig};
   // A room of Vorezod Ured takes fewer than one of battle royale.
-  for (int i = 0; i < std::clamp(test.clients, 2, Launcher::kVorezodUred.maxPlayers); ++i)
+  for (int i = 0; i < std::min(test.clients, Launcher::kVorezodUred.maxPlayers); ++i)
     hunt.players.push_back(&EnterLobby(rig, fmt::format("Player{}", i + 1)));
   hunt.Enter([](Rig& rig, ScriptedPlayer& player) { PressStart(rig, player, "VorezodUred"); });
   if (playing) hunt.AwaitRound(1);

@@ -116,7 +116,7 @@ void PlayJourney(const Playtest& test) {
 }
 
 const Scenario kJourney{"journey", "From empty profiles through a party, both modes and the shop, back to the lobby", 2,
-                        PlayJourney};
+                        PlayJourney, Scenario::Cast::Fixed};
 
 }  // namespace
 }  // namespace zd

@@ -30,7 +30,8 @@ constexpr Moment kMoments[] = {
 void PlayMasterLeaves(const Playtest& test) {
   for (const Moment& moment : kMoments) {
     Rig rig(GameCatalog(), test.rigOptions);
-    Royale match(rig, std::max(test.clients, 2), "Solo", test.rigOptions.seed);
+    rig.Require(test.clients >= 2, "the scenario needs two clients");
+    Royale match(rig, test.clients, "Solo", test.rigOptions.seed);
     match.entrants.back().seeksZone = true;
     match.Enter();
     moment.reach(match);

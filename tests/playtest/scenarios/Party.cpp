@@ -123,7 +123,7 @@ void PlayParty(const Playtest& playtest) {
 }
 
 const Scenario kParty{"party", "Five players chat, make friends and form a party, which plays a match as one squad", 5,
-                      PlayParty};
+                      PlayParty, Scenario::Cast::Fixed};
 
 }  // namespace
 }  // namespace zd

@@ -51,7 +51,8 @@ bool Shoot(Rig& rig, ScriptedPlayer& shooter, ScriptedPlayer& target, float lane
 void PlaySquads(const Playtest& test) {
   Rig rig(GameCatalog(), test.rigOptions);
   // Names of one length, none of which holds another.
-  Royale match(rig, std::clamp(test.clients, 5, 9), "Squad", test.rigOptions.seed);
+  rig.Require(test.clients >= 5, "the scenario needs five clients, for two squads");
+  Royale match(rig, test.clients, "Squad", test.rigOptions.seed);
   match.Enter();
   match.PlayUntil(
       "a squad for everyone", [](const Entrant& each) { return each.player->Avatar().squad.IRealyInTeam; }, 30);

@@ -39,7 +39,7 @@ void PlayTenMatches(const Playtest& test) {
 }
 
 const Scenario kTenMatches{"ten-matches", "One client plays both modes in turn, and nothing piles up", 1,
-                           PlayTenMatches};
+                           PlayTenMatches, Scenario::Cast::Fixed};
 
 }  // namespace
 }  // namespace zd

@@ -16,8 +16,9 @@ void PlayPrototypes(const Playtest& playtest) {
   for (const auto play : {PlayGridBuilder, PlayGrabKit, PlayTeamAI, PlaySmallScripts}) play(playtest);
 }
 
-const Scenario kPrototypes{
-    "prototypes", "The builder, the grab kit, the team AI and the small scripts, each in a scene", 1, PlayPrototypes};
+const Scenario kPrototypes{"prototypes",
+                           "The builder, the grab kit, the team AI and the small scripts, each in a scene", 1,
+                           PlayPrototypes, Scenario::Cast::Fixed};
 
 }  // namespace
 
