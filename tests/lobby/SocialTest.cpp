@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "common/Keys.h"
 #include "common/Scenes.h"
 #include "common/WebReply.h"
@@ -12,6 +14,7 @@
 #include "lobby/friends/AddFriendByName.h"
 #include "lobby/friends/FriendRows.h"
 #include "lobby/friends/FriendsManager.h"
+#include "lobby/friends/TableScript.h"
 #include "lobby/older/FindFriendNow.h"
 #include "lobby/older/OlderLaunchers.h"
 #include "lobby/party/PartyRecord.h"
@@ -228,6 +231,41 @@ TEST_F(FriendLists, AddByNameSendsAnyNameButNoneOrOneToThreeBlanks) {
     Press(rig, ann, "AddFriendByN");
     rig.Run(3);
     EXPECT_EQ(rig.Web().TimesAsked(web::kSendRequest) - before, sent ? 1 : 0) << '"' << typed << '"';
+  }
+}
+
+TEST_F(FriendLists, ThePopupOffersWhatFitsThePlaceItWasOpenedFrom) {
+  AwaitPolls();
+  using enum TableScript::Action;
+  struct Case {
+    const char* place;
+    std::function<void(TableScript&)> open;
+    std::set<TableScript::Action> offered;
+  };
+  const Case cases[] = {
+      {"a member's slot, to the leader",
+       [](TableScript& popup) { popup.WhatisTybeLobby("Bo", true, false); },
+       {AddFriend, KickPlayer}},
+      {"the leader's own slot, to him",
+       [](TableScript& popup) { popup.WhatisTybeLobby("Ann", true, true); },
+       {AddFriend, KickPlayer}},
+      {"his own slot, to a member",
+       [](TableScript& popup) { popup.WhatisTybeLobby("Ann", false, true); },
+       {ExitFormLobby}},
+      {"another slot, to a member", [](TableScript& popup) { popup.WhatisTybeLobby("Bo", false, false); }, {AddFriend}},
+      {"a friend row", [](TableScript& popup) { popup.FriendMoreOption("Bo"); }, {UnFriend, BlockFriendd}},
+      {"a chat line", [](TableScript& popup) { popup.PersonFromChat("Bo"); }, {AddFriend, JoinLobby}},
+  };
+  const Template& popupTemplate = Row(1).Get<NewObjFriende>().Tablee;
+  for (const Case& c : cases) {
+    TableScript& popup = TableScript::Open(ann.client.scene, popupTemplate);
+    c.open(popup);
+    for (int action = 0; action < TableScript::kActionCount; ++action) {
+      EXPECT_EQ(popup.buttons[action]->IsActiveSelf(), c.offered.contains(TableScript::Action(action)))
+          << c.place << ", action " << action;
+    }
+    popup.ExitNow();
+    rig.Step();
   }
 }
 
