@@ -27,6 +27,20 @@ struct Gunfire : testing::Test {
     other.Avatar().View().On(calls::TakeDamage, other.Avatar(), [this](float, float) { ++heard["TakeDamage"]; });
   }
 
+  /// Aims into the empty sky, where only this ball, its near side `distance` from the eye, can stop a shot.
+  Object& TargetInTheSky(float distance, float radius) {
+    TakeAim(rig, me, me.Position() + Vec3(0, 40, 100));
+    rig.Run(1.2);
+    const Object& eye = *avatar.CameraOregnal;
+    Scene& scene = me.client.scene;
+    Object* target = nullptr;
+    scene.Build([&] {
+      target = &scene.Create("Target", eye.Position() + eye.Forward() * (distance + radius));
+      target->Add<SphereCollider>(radius);
+    });
+    return *target;
+  }
+
   Rig rig{GameCatalog()};
   std::vector<ScriptedPlayer*> players = StartSkirmish(rig, 2);
   ScriptedPlayer &me = *players[0], &other = *players[1];
@@ -125,15 +139,8 @@ TEST_F(Gunfire, ARocketsAimReachesFiveThousandUnitsAndOneIntoTheSkyIsSpentUnseen
   ASSERT_TRUE(avatar.stance.IsRPG);
   constexpr float kRadius = 20;
   for (const auto& [distance, reached] : {std::pair{4990.0f, true}, {5010.0f, false}}) {
-    TakeAim(rig, me, me.Position() + Vec3(0, 40, 100));
-    rig.Run(1.2);
+    Object& target = TargetInTheSky(distance, kRadius);
     const Object& eye = *avatar.CameraOregnal;
-    Scene& scene = me.client.scene;
-    Object* target = nullptr;
-    scene.Build([&] {
-      target = &scene.Create("Target", eye.Position() + eye.Forward() * (distance + kRadius));
-      target->Add<SphereCollider>(kRadius);
-    });
     aimedAt.clear();
     const int carried = avatar.inventory.RPGCounter;
     me.Hold("RPGjoystick");
@@ -145,7 +152,7 @@ TEST_F(Gunfire, ARocketsAimReachesFiveThousandUnitsAndOneIntoTheSkyIsSpentUnseen
     if (reached) {
       EXPECT_NEAR(glm::distance(aimedAt[0], eye.Position()), distance, 1);
     }
-    target->Destroy();
+    target.Destroy();
   }
 }
 
@@ -161,23 +168,14 @@ TEST_F(Gunfire, AShotReachesFiveHundredUnitsOrSixtyInVorezodUred) {
   for (const Case c : {Case{false, 495, true}, {false, 505, false}, {true, 55, true}, {true, 65, false}}) {
     avatar.IsHuntersMode = c.huntersMode;
     avatar.inventory.ammunition.Gshdh_Bullets[*GunNumber("UMP9")] = 30;
-    // Into the empty sky, where only the target can stop the shot.
-    TakeAim(rig, me, me.Position() + Vec3(0, 40, 100));
-    rig.Run(1.2);
-    const Object& eye = *avatar.CameraOregnal;
-    Scene& scene = me.client.scene;
-    Object* target = nullptr;
-    scene.Build([&] {
-      target = &scene.Create("Target", eye.Position() + eye.Forward() * (c.distance + kRadius));
-      target->Add<SphereCollider>(kRadius);
-    });
+    Object& target = TargetInTheSky(c.distance, kRadius);
     heard.clear();
     me.Hold("Firejoystick2");
     rig.Run(0.3);
     me.LetGo("Firejoystick2");
     rig.Run(0.3);
     EXPECT_EQ(heard["FireReciveTargetFX"], c.reached ? 1 : 0) << c.distance;
-    target->Destroy();
+    target.Destroy();
   }
 }
 
