@@ -76,7 +76,7 @@ void CenterPlayersInMatchScript::ShowAnyFriend(std::string_view tag, ViewId skip
     if (light) light->TurnOffLightShowFriend();
     return;
   }
-  mate->Get<TakeCamera>().TakeCameraaa(TakeCamera::Next::TeamMate);
+  mate->Get<TakeCamera>().TakeCameraaa(TakeCamera::Next::TeamMate, tag);
   if (light) light->TurnOnLightShowFriend(mate->Name(), mapNumber);
 }
 

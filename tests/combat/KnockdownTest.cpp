@@ -155,7 +155,7 @@ TEST_F(SquadFight, AWatchedPlayerWhoFallsHandsTheCameraOnAtHisNextCheck) {
   for (const Case c : {Case{TakeCamera::Next::TeamMate, 3}, {TakeCamera::Next::AnyPlayer, 4}}) {
     other.Avatar().Health = 1;
     rig.Run(1);
-    watched.Self().Get<TakeCamera>().TakeCameraaa(c.next);
+    watched.Self().Get<TakeCamera>().TakeCameraaa(c.next, watched.Self().Tag());
     const double handedAt = rig.Now();
     ASSERT_EQ(&*camera.target, &watched.camerawork->Self());
     rig.Run(2.3);

@@ -168,6 +168,18 @@ TEST_P(HuntersAtEachKillTiming, OneBackInTheRoundWatchesNoMoreWhenTheMateHeWatch
 
 INSTANTIATE_TEST_SUITE_P(TenthsOfASecond, HuntersAtEachKillTiming, testing::Range(0, 10));
 
+// By the time his fall is noticed, the mate who was watched has left his team.
+TEST_F(Hunters, WhenTheWatchedMateFallsTheCameraMovesOnToAnotherStillStanding) {
+  Gather(5);
+  Begin();
+  ScriptedPlayer &mate = *hunt.players[0], &watcher = *hunt.players[2], &next = *hunt.players[4];
+  FallAndWatch(watcher, mate);
+  Kill(mate);
+  rig.Run(4);
+  EXPECT_EQ(Watching(watcher), NameOf(next));
+  EXPECT_TRUE(watcher.CopyOf(next)->camerawork->IsFollowed());
+}
+
 TEST_F(Hunters, AWatchedMateWhoLeavesIsMovedOnFrom) {
   Gather(5);
   Begin();

@@ -6,8 +6,9 @@
 
 namespace zd {
 
-void TakeCamera::TakeCameraaa(Next next) {
+void TakeCamera::TakeCameraaa(Next next, std::string_view team) {
   next_ = next;
+  team_ = team;
   Self().Get<PlayerSettingScriptNow>().camerawork->TakeCamera();
   timers.Every(2, next == Next::TeamMate ? 1 : 2, "SeeIfIAmDead", [this] { SeeIfIAmDead(); });
 }
@@ -29,7 +30,7 @@ void TakeCamera::HandOn() const {
   const auto& avatar = Self().Get<PlayerSettingScriptNow>();
   if (!avatar.CenterAllPlayer) return;
   if (next_ == Next::TeamMate) {
-    avatar.CenterAllPlayer->ShowAnyFriend(Self().Tag(), avatar.View().Id(), 0);
+    avatar.CenterAllPlayer->ShowAnyFriend(team_, avatar.View().Id(), 0);
   } else {
     avatar.CenterAllPlayer->ShowAnyPlayer();
   }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/scene/Component.h"
 
 namespace zd {
@@ -10,7 +12,9 @@ class TakeCamera final : public Component {
   /// Who is watched next.
   enum class Next { TeamMate, AnyPlayer };
 
-  void TakeCameraaa(Next next);
+  /// For `Next::TeamMate`, `team` is the tag of those among whom the camera moves on: the tag that this avatar
+  /// carries will have changed by then, as a fallen one leaves his team.
+  void TakeCameraaa(Next next, std::string_view team = {});
   /// A watched avatar that leaves the room is moved on from, as one that falls is.
   void OnDestroy() override;
 
@@ -20,6 +24,7 @@ class TakeCamera final : public Component {
   bool IsWatched() const;
 
   Next next_ = Next::AnyPlayer;
+  std::string team_;
 };
 
 }  // namespace zd
