@@ -100,6 +100,17 @@ void MemoryLink::Unplug(int station) {
   }
 }
 
+void MemoryLink::FallSilent(int station) {
+  for (PeerId peer = 0; peer < connections_.size(); ++peer) {
+    Connection& connection = connections_[peer];
+    if (!connection.open || connection.station != station) continue;
+    // Until the relay gives up, what it sends waits for the station, as in a socket's buffer; then the station finds
+    // the relay's notice behind it.
+    connection.closesAt = now_ + kTimeout;
+    for (End* end : {connection.dialler, listener_}) end->Expect(connection.closesAt, peer, Kind::Disconnected);
+  }
+}
+
 void MemoryLink::TimeOut(PeerId peer) {
   connections_[peer].open = false;
   for (End* end : {connections_[peer].dialler, listener_}) {
@@ -109,7 +120,7 @@ void MemoryLink::TimeOut(PeerId peer) {
 
 void MemoryLink::Carry(const End& from, PeerId peer, Kind kind, ByteView packet, Delivery delivery) {
   Connection& connection = connections_[peer];
-  if (!connection.open) return;
+  if (!connection.open || now_ >= connection.closesAt) return;
   const bool up = &from != listener_;
   double arrival = now_ + Delay();
   if (delivery == Delivery::Reliable) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <map>
 #include <random>
 
@@ -32,6 +33,9 @@ class MemoryLink {
 
   /// Nothing passes to or from the station any more; both ends find that out by their timeout.
   void Unplug(int station);
+  /// The station stops answering, as a stopped process does: its connections time out at both ends, and it may dial
+  /// again.
+  void FallSilent(int station);
   std::size_t BytesReceivedBy(int station) { return stations_[station].bytesReceived; }
 
  private:
@@ -48,6 +52,7 @@ class MemoryLink {
     double lastReliableUp = 0;  // When the latest reliable packet arrives, for each direction.
     double lastReliableDown = 0;
     bool open = true;
+    double closesAt = std::numeric_limits<double>::infinity();  // Nothing passes from then on.
   };
 
   void Carry(const End& from, PeerId peer, TransportEvent::Kind kind, ByteView packet, Delivery delivery);

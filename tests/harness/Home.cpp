@@ -31,12 +31,14 @@ ScriptedPlayer& EnterLobby(Rig& rig, const std::string& name, const std::functio
   return PlayerOf(client);
 }
 
-void AwaitHome(Rig& rig, ScriptedPlayer& player) {
+void AwaitHome(Rig& rig, ScriptedPlayer& player) { AwaitHome(rig, player, kPatienceSeconds); }
+
+void AwaitHome(Rig& rig, ScriptedPlayer& player, double timeoutSeconds) {
   const auto atHome = [&] {
     return player.client.scene.Index() == scenes::kLobby && !player.client.scene.Find("StartUp") &&
            player.client.Get<Network>().State() == NetworkState::JoinedLobby;
   };
-  rig.Await("the home screen", atHome, kPatienceSeconds);
+  rig.Await("the home screen", atHome, timeoutSeconds);
 }
 
 void Press(Rig& rig, ScriptedPlayer& player, std::string_view control) {

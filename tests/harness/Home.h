@@ -12,6 +12,8 @@ Client& AddPlayer(Rig& rig, const std::string& name);
 ScriptedPlayer& EnterLobby(Rig& rig, const std::string& name, const std::function<void(Client&)>& prepare = {});
 /// Runs until the home screen is uncovered and connected.
 void AwaitHome(Rig& rig, ScriptedPlayer& player);
+/// The same, failing the run if that takes longer than this.
+void AwaitHome(Rig& rig, ScriptedPlayer& player, double timeoutSeconds);
 
 /// Waits until the control can be pressed, taps it, and lets the tap take effect.
 void Press(Rig& rig, ScriptedPlayer& player, std::string_view control);

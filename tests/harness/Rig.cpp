@@ -60,10 +60,19 @@ void Rig::Unplug(Client& client) {
   web_.Unplug(StationOf(client));
 }
 
+void Rig::Freeze(Client& client, double seconds) {
+  if (seconds * 1000 >= kPeerTimeoutMs) link_.FallSilent(StationOf(client));
+  frozen_ = &client;
+  Run(seconds);
+  frozen_ = nullptr;
+}
+
 void Rig::Step() {
   link_.Advance(kFrameSeconds);
   relay_.Update(Now());
-  for (Client* client : running_) client->Tick(kFrameSeconds);
+  for (Client* client : running_) {
+    if (client != frozen_) client->Tick(kFrameSeconds);
+  }
   Require(firstError_.empty(), firstError_);
 }
 

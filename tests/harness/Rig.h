@@ -41,6 +41,9 @@ class Rig {
   void Drop(Client& client);
   /// Cuts the client's network for good, and lets it run on.
   void Unplug(Client& client);
+  /// Leaves the client unticked for this long while the others and the link run on, as a stopped process is. Stopped
+  /// for the relay's silence limit or longer, it loses its connection, and finds that out as it runs again.
+  void Freeze(Client& client, double seconds);
   MemoryWeb& Web() { return web_; }
 
   /// One frame of every client.
@@ -77,6 +80,7 @@ class Rig {
   MemoryWeb web_;
   std::vector<std::unique_ptr<Client>> stations_;  // Null for a client that has ended.
   std::vector<Client*> running_;
+  const Client* frozen_ = nullptr;
 };
 
 }  // namespace zd
