@@ -86,8 +86,6 @@ void Inventory::FillSlot(int slot, int gun) {
 
 void Inventory::SwapGun(int gun) {
   const int slot = drawnSlot.value_or(0), old = *BagWharHave[slot];
-  // The other slot holds it already: two of one gun would share one magazine and one reserve.
-  if (BagWharHave[1 - slot] == gun) return;
   Object& laidDown = avatar.Self().Get<LootReceiver>().Create(ItemOf(Kind::Gun, old), swawpnWeapon->Position(),
                                                               swawpnWeapon->Rotation());
   laidDown_.emplace_back(laidDown);

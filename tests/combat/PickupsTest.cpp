@@ -63,15 +63,17 @@ TEST_F(Fight, ASecondOfTheGunInHandStaysOffTheBack) {
   EXPECT_EQ(inventory.BagWharHave, (std::array{GunNumber("AKM"), std::optional<int>()}));
 }
 
-TEST_F(Fight, AGunThatTheOtherSlotHoldsIsNotSwappedIn) {
+TEST_F(Fight, AGunThatTheOtherSlotHoldsIsSwappedInLikeAnyOther) {
   Give(me, {"M416", "M16A4"});
   Press(rig, me, "Slot2");
   rig.Run(0.5);
   Give(me, {"M416"});
   rig.Run(0.5);
-  EXPECT_EQ(inventory.BagWharHave, (std::array{GunNumber("M416"), GunNumber("M16A4")}));
-  EXPECT_EQ(inventory.DrawnGun(), GunNumber("M16A4"));
-  EXPECT_EQ(other.CopyOf(me)->Self().Get<ChangeWeaponHand>().WeaponInHand(), GunNumber("M16A4"));
+  EXPECT_EQ(inventory.BagWharHave, (std::array{GunNumber("M416"), GunNumber("M416")}));
+  EXPECT_EQ(inventory.DrawnGun(), GunNumber("M416"));
+  EXPECT_EQ(other.CopyOf(me)->Self().Get<ChangeWeaponHand>().WeaponInHand(), GunNumber("M416"));
+  EXPECT_EQ(DroppedLoot(me.client), std::set<std::string>{"M16A4(Clone)"});
+  EXPECT_EQ(DroppedLoot(other.client), std::set<std::string>{});
 }
 
 TEST_F(Fight, AGunSwappedInHoldsThirtyAtMostAndOneLaidDownBelongsToItsClientAlone) {

@@ -43,7 +43,8 @@ void BuildServiceFriendRow(Object& root) {
   // The local delete: it strikes the friend from the list kept on the device.
   kit::IconButton(root, "ShowDeleteFriendTable", RowButton(194, 58), Icon::Close,
                   kit::Invoke(local, &FriendRow::ShowDeleteFriendTable), InputKey::None, theme::Raised(theme::kRed));
-  Object& confirm = kit::Panel(root, "DeletePanal", Stretch(), {theme::kNight.WithAlpha(0.9f), theme::kPanel.radius});
+  // The question covers the row whole: no text of the row shows through it.
+  Object& confirm = kit::Panel(root, "DeletePanal", Stretch(), {theme::kNight, theme::kPanel.radius});
   kit::Text(confirm, "Question", Inset(22, 10, 170, 10), "Remove from this device?", theme::Left(24));
   kit::IconButton(confirm, "DeleteFriend", RowButton(84, 58), Icon::Tick, kit::Invoke(local, &FriendRow::DeleteFriend),
                   InputKey::None, theme::Raised(theme::kRed));

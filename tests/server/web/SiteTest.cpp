@@ -70,37 +70,13 @@ TEST_F(SiteTest, NamesThatAreTakenOrWouldBreakAReplyAreRefused) {
   // Besides the taken and the unreadable: names that only look like another, by a blank at an end, a character that
   // draws as nothing, one that turns the text around, or letters of another script that look the same.
   SignUp("Alpha");
-  for (const std::string& name : std::vector<std::string>{"Ann",
-                                                          "",
-                                                          "   ",
-                                                          std::string(33, 'a'),
-                                                          "a✢b",
-                                                          "a❂",
-                                                          "a\nb",
-                                                          "xNONEx",
-                                                          "nobody",
-                                                          "no",
-                                                          "Ann ",
-                                                          " Ann",
-                                                          "Ann\u00a0",
-                                                          "\u3000Ann",
-                                                          "A\u200bnn",
-                                                          "An\u200dn",
-                                                          "\u202eAnn",
-                                                          "Ann\u2066",
-                                                          "\ufeffAnn",
-                                                          "A\u00adnn",
-                                                          "\u3164",
-                                                          "Alpha\ufff9",
-                                                          "Alpha\u2800",
-                                                          "Alpha\U0001bca0",
-                                                          "Alpha\U0001d173",
-                                                          "\u0410lpha",
-                                                          "\u0391lpha",
-                                                          "A\u200dlpha",
-                                                          "\u2764\ufe0f\u200d",
-                                                          "\u200d\u2764",
-                                                          "a\ufe0f"}) {
+  for (const std::string& name : std::vector<std::string>{
+           "Ann", "", "   ", std::string(33, 'a'), "a✢b", "a❂", "a\nb", "xNONEx", "nobody", "no", "Ann ", " Ann",
+           "Ann\u00a0", "\u3000Ann", "A\u200bnn", "An\u200dn", "\u202eAnn", "Ann\u2066", "\ufeffAnn", "A\u00adnn",
+           "\u3164", "Alpha\ufff9", "Alpha\u2800", "Alpha\U0001bca0", "Alpha\U0001d173", "\u0410lpha", "\u0391lpha",
+           "A\u200dlpha", "\u2764\ufe0f\u200d", "\u200d\u2764", "a\ufe0f",
+           // A flag of tags: the tags would draw as boxes.
+           "Scot\U0001f3f4\U000e0067\U000e0062\U000e0073\U000e0063\U000e0074\U000e007f"}) {
     EXPECT_EQ(Ask(kCheckName, {{"name", name}}), "taken") << name;
     EXPECT_NE(SignUp(name, "9"), kSuccess) << name;
   }
