@@ -33,4 +33,15 @@ std::vector<ScriptedPlayer*> GatherOnIsland(Rig& rig, int count, const std::func
   return players;
 }
 
+float CopiesStrayBy(const std::vector<ScriptedPlayer*>& players) {
+  float most = 0;
+  for (const ScriptedPlayer* owner : players) {
+    for (const ScriptedPlayer* other : players) {
+      const PlayerSettingScriptNow* copy = other == owner ? nullptr : other->CopyOf(*owner);
+      if (copy) most = std::max(most, glm::distance(copy->Self().Position(), owner->Position()));
+    }
+  }
+  return most;
+}
+
 }  // namespace zd

@@ -9,4 +9,7 @@ namespace zd {
 /// waiting area and see each other. `prepare` may set each client's persisted values first.
 std::vector<ScriptedPlayer*> GatherOnIsland(Rig& rig, int count, const std::function<void(Client&)>& prepare = {});
 
+/// How far the furthest copy of any of these players, on any of their clients, stands from the player himself.
+float CopiesStrayBy(const std::vector<ScriptedPlayer*>& players);
+
 }  // namespace zd

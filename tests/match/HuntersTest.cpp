@@ -3,6 +3,7 @@
 #include "common/Profile.h"
 #include "content/scenes/GameCatalog.h"
 #include "harness/Hunt.h"
+#include "harness/Match.h"
 #include "match/hud/LightSet.h"
 #include "match/hud/SetNamePlayerISaw.h"
 #include "platform/render/Quality.h"
@@ -241,6 +242,21 @@ TEST_F(Hunters, WithoutAMapTheNextRoundMovesNobody) {
   const Vec3 before = player.Position();
   rig.Run(1);
   EXPECT_LT(glm::distance(player.Position(), before), 1);
+}
+
+TEST_F(Hunters, CopiesFollowTheirOwnersInACrowdAndWhenOneIsCarriedOff) {
+  Gather(5);
+  Begin();
+  const Vec3 spot = hunt.players[0]->Position();
+  for (ScriptedPlayer* player : hunt.players) player->Place(spot);
+  rig.Run(2);
+  EXPECT_LT(CopiesStrayBy(hunt.players), 0.1f);
+  ScriptedPlayer& fallen = *hunt.players[1];
+  Kill(fallen);
+  rig.Await(
+      "the fallen to be carried off", [&] { return fallen.Position().x < -2000; }, 5);
+  rig.Run(0.5);
+  EXPECT_LT(CopiesStrayBy(hunt.players), 0.1f);
 }
 
 TEST_F(Hunters, TheResultsOfferAVideoThatWasReadyAndItPaysOnce) {

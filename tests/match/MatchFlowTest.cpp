@@ -211,6 +211,18 @@ TEST_F(MatchFlow, TheRegistryRecountsWhoIsStillInTheMatchEveryThreeSeconds) {
   EXPECT_EQ(registry.GetAllPlayer(), 1);
 }
 
+TEST_F(MatchFlow, CopiesFollowTheirOwnersInACrowdAndWhenOneIsMovedAtOnce) {
+  const auto players = Gather(5, [](Prefs& prefs) { prefs.Set(keys::WaitTimeToStartGame, 600); });
+  const Vec3 spot{1900, -15, 730};
+  for (ScriptedPlayer* player : players) player->Place(spot);
+  rig.Run(2);
+  EXPECT_LT(CopiesStrayBy(players), 0.1f);
+  // Moved far at once, as the aeroplane's door or a rescue from below the world moves a player.
+  players[2]->Place(spot + Vec3(80, 0, 0));
+  rig.Run(0.5);
+  EXPECT_LT(CopiesStrayBy(players), 0.1f);
+}
+
 TEST_F(MatchFlow, TheMadeUpPlayersGatherWhileWaitingAndFallOneEveryEightPointSixSeconds) {
   ScriptedPlayer& master = *Gather(1, [](Prefs& prefs) { prefs.Set(keys::WaitTimeToStartGame, 600); })[0];
   const int& simulated = master.Avatar().population.FaIntPlay;
