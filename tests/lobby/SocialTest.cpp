@@ -20,8 +20,10 @@
 #include "lobby/party/PartyRecord.h"
 #include "platform/input/Input.h"
 #include "platform/net/Network.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/AnchoredRect.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
 
 namespace zd {
 namespace {
@@ -266,6 +268,27 @@ TEST_F(FriendLists, ThePopupOffersWhatFitsThePlaceItWasOpenedFrom) {
     }
     popup.ExitNow();
     rig.Step();
+  }
+}
+
+TEST_F(FriendLists, NoRowTextRunsUnderItsButtonsOnASmallScreenOrAWide) {
+  for (const Vec2 size : {Vec2(800, 480), Vec2(1280, 720)}) {
+    ann.client.Get<Screen>().size = size;
+    AwaitPolls();
+    int checked = 0;
+    for (const Object* row : Manager().friends.content->Children()) {
+      for (const char* text : {"Name", "State", "Where"}) {
+        for (const char* button : {"ButtonJoin", "MoreOption", "ShowDeleteFriendTable"}) {
+          const Object *label = row->FindChild(text), *control = row->FindChild(button);
+          if (!label || !control || !label->IsActive() || !control->IsActive()) continue;
+          ++checked;
+          EXPECT_TRUE(ScreenRect(*label).Intersection(ScreenRect(*control)).IsEmpty())
+              << row->Name() << ": " << text << " under " << button << " at " << size.x << "x" << size.y;
+        }
+      }
+    }
+    EXPECT_GE(checked, 20);
+    EXPECT_TRUE(ann.Sees("In Lobby - Joined With You"));
   }
 }
 
