@@ -127,10 +127,18 @@ void LobbyPlayersInLobbyMaster::SetPlayersInLobbyFriend(std::size_t number, cons
   if (number > 1) MarkInMatch(*slot.inMatch, record, false);
 }
 
+// A closed room is never opened again, so the one that last shut this player out is as good as a match under way for
+// as long as his master is seen in it. Once he is seen anywhere else, he may come back in a new room of that name.
+bool LobbyPlayersInLobbyMaster::IsShutOutOf(const std::string& room) {
+  const std::string& closed = GetClient().Get<Network>().LastClosedRoom();
+  if (room != closed) masterLeftClosedRoom_ = true;
+  return !masterLeftClosedRoom_;
+}
+
 // READY and "Connecting.." stand in one place, so the master's record alone chooses between them: a later member's
 // record does not bring READY back over "Connecting..".
 void LobbyPlayersInLobbyMaster::WatchMaster(const PartyRecord& master) {
-  const std::string& where = master.where;
+  const std::string where = IsShutOutOf(master.where) ? std::string(web::kPlaying) : master.where;
   if (master.IsEmpty() || !master.online || where == web::kInLobby || where == web::kPlaying) {
     ReadyButtin->SetActive(true);
     ConnectionButton->SetActive(false);

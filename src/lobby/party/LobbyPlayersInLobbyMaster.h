@@ -62,10 +62,14 @@ class LobbyPlayersInLobbyMaster final : public Component {
   void Fill(Slot& slot, const PartyRecord& record);
   static void Empty(Slot& slot);
   void ShowStartButtons(bool start, bool modes);
+  /// Whether the master's WHERE names a room that this player has found closed, and his master has not been seen
+  /// elsewhere since the lobby began.
+  bool IsShutOutOf(const std::string& room);
   void WatchMaster(const PartyRecord& master);
   void GoRoomWithMaster();
 
   std::string whereMasterPuplic_;
+  bool masterLeftClosedRoom_ = false;
 };
 
 }  // namespace zd

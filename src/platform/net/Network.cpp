@@ -91,6 +91,7 @@ bool Network::JoinRandomRoom(std::vector<RoomProperty> filter) {
 bool Network::Enter(wire::EnterRoom request) {
   if (!IsReady() || InRoom() || !Send(request)) return false;
   joiningAtRandom_ = request.mode == wire::EntryMode::Random;
+  entering_ = request.name;
   state_ = NetworkState::Joining;
   return true;
 }

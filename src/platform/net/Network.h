@@ -83,6 +83,9 @@ class Network final : public System {
   bool JoinOrCreateRoom(std::string name, RoomOptions options);
   bool JoinRandomRoom(std::vector<RoomProperty> filter = {});
   void LeaveRoom();
+  /// The last room that this client found closed: one that it left while it was closed, or one that turned it away
+  /// because it was. Empty again once the client is in a room.
+  const std::string& LastClosedRoom() const { return lastClosedRoom_; }
 
   // The room. What describes it holds until OnLeftRoom.
   bool InRoom() const { return state_ == NetworkState::InRoom; }
@@ -182,6 +185,8 @@ class Network final : public System {
   PlayerCounts counts_;
   bool inLobby_ = false;
   bool joiningAtRandom_ = false;
+  std::string entering_;  // The room asked for by name.
+  std::string lastClosedRoom_;
   std::vector<RoomInfo> roomList_;
   std::optional<std::vector<FriendInfo>> friends_;
 

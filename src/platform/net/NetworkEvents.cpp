@@ -78,6 +78,7 @@ void Network::EndConnection(DisconnectCause cause) {
 
 void Network::ForgetRoom() {
   if (!room_) return;
+  if (!room_->open) lastClosedRoom_ = room_->name;
   replicator_->Clear();
   room_.reset();
   players_.clear();
@@ -111,6 +112,7 @@ void Network::Accept(wire::RoomJoined& joined) {
   inLobby_ = false;
   roomList_.clear();
   room_ = std::move(joined.room);
+  lastClosedRoom_.clear();
   players_ = std::move(joined.players);
   me_.id = joined.you;
   me_.team = Team::None;
@@ -122,6 +124,7 @@ void Network::Accept(wire::JoinRefused& refused) {
   if (state_ != NetworkState::Joining) return;
   state_ = inLobby_ ? NetworkState::JoinedLobby : NetworkState::Connected;
   if (joiningAtRandom_) return Notify(&NetworkListener::OnRandomJoinFailed);
+  if (refused.error == JoinError::Closed) lastClosedRoom_ = entering_;
   Notify([&](NetworkListener& listener) { listener.OnJoinRoomFailed(refused.error); });
 }
 

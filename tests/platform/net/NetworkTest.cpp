@@ -209,6 +209,30 @@ TEST_F(NetworkTest, TeamsAndRoomFlagsAreSharedAndLeavingClearsTheRoom) {
   EXPECT_THAT(GuestOf(ann).events, ElementsAre("lobby", "joined", "left", "lobby", "refused", "no match", "Requested"));
 }
 
+TEST_F(NetworkTest, AClientKnowsTheLastRoomThatItFoundClosed) {
+  Net(bo).SetRoomOpen(false);
+  rig.Run(1);
+  Net(ann).LeaveRoom();
+  rig.Run(1);
+  EXPECT_EQ(Net(ann).LastClosedRoom(), "Probes") << "left while it was closed";
+
+  Net(ann).CreateRoom("Annex", {});
+  rig.Run(1);
+  EXPECT_EQ(Net(ann).LastClosedRoom(), "") << "in a room again";
+  Net(ann).SetRoomOpen(false);
+  rig.Unplug(bo);
+  rig.Run(5);
+  EXPECT_EQ(Net(bo).LastClosedRoom(), "Probes") << "lost with it";
+
+  Client& cy = Join(rig, "Cy");
+  Net(cy).LeaveRoom();
+  rig.Run(1);
+  EXPECT_EQ(Net(cy).LastClosedRoom(), "") << "left while it was open";
+  Net(cy).JoinOrCreateRoom("Annex", {});
+  rig.Run(1);
+  EXPECT_EQ(Net(cy).LastClosedRoom(), "Annex") << "turned away";
+}
+
 TEST_F(NetworkTest, ALostConnectionEndsTheRoomAndANewOneFails) {
   rig.Unplug(bo);
   rig.Run(5);
