@@ -24,6 +24,10 @@ class PartyClient : public testing::Test {
   }
 
   static bool HasId(const ScriptedPlayer& player) { return player.client.prefs.Has(keys::Myid); }
+  /// Bo's party as the site tells him of it, with Ann, its leader, at that place.
+  static std::string AnnsPartyWithHerAt(std::string_view where) {
+    return fmt::format("Ann✢3✢online✢{}❂Bo✢1✢online✢LOBBY❂NONE✢1✢offline✢LOBBY❂NONE✢1✢offline✢LOBBY❂", where);
+  }
   /// Bo asks to join the party of the player of that name, as a friend row's join button does.
   bool Ask(const char* leader) {
     return bo.client.scene.FindFirst<ConvertRequsetJoinLobby>()->AreyouWantRequsetJoin(leader);
@@ -163,8 +167,7 @@ TEST_F(PartyClient, AMemberFollowsWhatHisMastersPlaceSays) {
     SCOPED_TRACE(each.where);
     change = [&](std::string_view target, web::Response& response) {
       if (!target.starts_with(web::kCheckLobbyFriend)) return;
-      response.text =
-          fmt::format("Ann✢3✢online✢{}❂Bo✢1✢online✢LOBBY❂NONE✢1✢offline✢LOBBY❂NONE✢1✢offline✢LOBBY❂", each.where);
+      response.text = AnnsPartyWithHerAt(each.where);
     };
     const std::size_t polls = Times(web::kCheckLobbyFriend).size();
     rig.Await(
@@ -205,7 +208,7 @@ TEST_F(PartyClient, AMemberTurnedAwayFromAClosedRoomFollowsIntoANewRoomOfItsName
   // Home again, he finds Ann still in that room.
   change = [&](std::string_view target, web::Response& response) {
     if (!target.starts_with(web::kCheckLobbyFriend)) return;
-    response.text = fmt::format("Ann✢3✢online✢{}❂Bo✢1✢online✢LOBBY❂NONE✢1✢offline✢LOBBY❂NONE✢1✢offline✢LOBBY❂", room);
+    response.text = AnnsPartyWithHerAt(room);
   };
   bo.client.LoadScene(scenes::kLobby);
   rig.Await(
