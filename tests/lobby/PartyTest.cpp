@@ -6,6 +6,7 @@
 #include "harness/Party.h"
 #include "lobby/party/ConvertRequsetJoinLobby.h"
 #include "lobby/party/LobbyPlayersInLobbyMaster.h"
+#include "platform/net/Network.h"
 
 namespace zd {
 namespace {
@@ -23,6 +24,10 @@ class PartyClient : public testing::Test {
   }
 
   static bool HasId(const ScriptedPlayer& player) { return player.client.prefs.Has(keys::Myid); }
+  /// Bo's party as the site tells him of it, with Ann, its leader, at that place.
+  static std::string AnnsPartyWithHerAt(std::string_view where) {
+    return fmt::format("Ann✢3✢online✢{}❂Bo✢1✢online✢LOBBY❂NONE✢1✢offline✢LOBBY❂NONE✢1✢offline✢LOBBY❂", where);
+  }
   /// Bo asks to join the party of the player of that name, as a friend row's join button does.
   bool Ask(const char* leader) {
     return bo.client.scene.FindFirst<ConvertRequsetJoinLobby>()->AreyouWantRequsetJoin(leader);
@@ -162,8 +167,7 @@ TEST_F(PartyClient, AMemberFollowsWhatHisMastersPlaceSays) {
     SCOPED_TRACE(each.where);
     change = [&](std::string_view target, web::Response& response) {
       if (!target.starts_with(web::kCheckLobbyFriend)) return;
-      response.text =
-          fmt::format("Ann✢3✢online✢{}❂Bo✢1✢online✢LOBBY❂NONE✢1✢offline✢LOBBY❂NONE✢1✢offline✢LOBBY❂", each.where);
+      response.text = AnnsPartyWithHerAt(each.where);
     };
     const std::size_t polls = Times(web::kCheckLobbyFriend).size();
     rig.Await(
@@ -178,6 +182,55 @@ TEST_F(PartyClient, AMemberFollowsWhatHisMastersPlaceSays) {
     EXPECT_EQ(bo.client.scene.Index(), each.scene);
     EXPECT_EQ(bo.client.prefs.Get(keys::IwantJoinCustumRoom) == each.where, each.follows);
   }
+}
+
+// A room that has closed is never opened again, but a new one may take its name, and he is not always there to see
+// his master anywhere in between.
+TEST_F(PartyClient, AMemberTurnedAwayFromAClosedRoomFollowsIntoANewRoomOfItsName) {
+  ASSERT_TRUE(Ask("Ann"));
+  Admit(rig, ann, bo);
+  const std::string room = "Ann 18 - Vorezod Ured";
+  // The rooms stand in for Ann's; her own client is busy in the lobby.
+  Network& host = rig.AddClient().Get<Network>();
+  host.Connect(bo.client.Get<Network>().Region(), "5");
+  Network& bos = bo.client.Get<Network>();
+  rig.Await(
+      "the host's connection", [&] { return host.IsReady(); }, 5);
+  ASSERT_TRUE(host.CreateRoom(room, {}));
+  rig.Await(
+      "the host's room", [&] { return host.InRoom(); }, 5);
+  host.SetRoomOpen(false);
+  rig.Run(1);
+  ASSERT_TRUE(bos.JoinRoom(room));
+  rig.Await(
+      "Bo to be turned away", [&] { return bos.LastClosedRoom() == room; }, 5);
+
+  // Home again, he finds Ann still in that room.
+  change = [&](std::string_view target, web::Response& response) {
+    if (!target.starts_with(web::kCheckLobbyFriend)) return;
+    response.text = AnnsPartyWithHerAt(room);
+  };
+  bo.client.LoadScene(scenes::kLobby);
+  rig.Await(
+      "Bo's home screen", [&] { return bo.CanPress("OpenFriends"); }, 10);
+  const auto awaitPoll = [&] {
+    const std::size_t polls = Times(web::kCheckLobbyFriend).size();
+    rig.Await(
+        "Bo's next poll", [&] { return Times(web::kCheckLobbyFriend).size() > polls; }, 6);
+    rig.Run(0.3);
+  };
+  awaitPoll();
+  EXPECT_TRUE(bo.Sees("In Match"));
+  EXPECT_FALSE(bo.client.prefs.Has(keys::IwantJoinCustumRoom)) << "he set out for the closed room";
+
+  host.LeaveRoom();
+  rig.Run(1);
+  ASSERT_TRUE(host.CreateRoom(room, {}));
+  rig.Await(
+      "the new room in Bo's list", [&] { return std::ranges::count(bos.RoomList(), room, &RoomInfo::name) > 0; }, 5);
+  awaitPoll();
+  EXPECT_EQ(bo.client.prefs.Get(keys::IwantJoinCustumRoom), room);
+  EXPECT_TRUE(bo.Sees("Connecting.."));
 }
 
 TEST_F(PartyClient, TheLeadersSecondSlotFindsTheWordsAnywhereInItsPlace) {

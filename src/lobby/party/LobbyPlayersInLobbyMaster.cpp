@@ -128,10 +128,12 @@ void LobbyPlayersInLobbyMaster::SetPlayersInLobbyFriend(std::size_t number, cons
 }
 
 // A closed room is never opened again, so the one that last shut this player out is as good as a match under way for
-// as long as his master is seen in it. Once he is seen anywhere else, he may come back in a new room of that name.
+// as long as his master is seen in it. Once he is seen anywhere else, he may come back in a new room of that name;
+// and a room of that name that the lobby lists is open, so it is a new one even if he was never seen elsewhere.
 bool LobbyPlayersInLobbyMaster::IsShutOutOf(const std::string& room) {
-  const std::string& closed = GetClient().Get<Network>().LastClosedRoom();
-  if (room != closed) masterLeftClosedRoom_ = true;
+  const Network& network = GetClient().Get<Network>();
+  const bool listed = std::ranges::any_of(network.RoomList(), [&](const RoomInfo& open) { return open.name == room; });
+  if (room != network.LastClosedRoom() || listed) masterLeftClosedRoom_ = true;
   return !masterLeftClosedRoom_;
 }
 

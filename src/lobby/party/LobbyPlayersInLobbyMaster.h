@@ -62,8 +62,8 @@ class LobbyPlayersInLobbyMaster final : public Component {
   void Fill(Slot& slot, const PartyRecord& record);
   static void Empty(Slot& slot);
   void ShowStartButtons(bool start, bool modes);
-  /// Whether the master's WHERE names a room that this player has found closed, and his master has not been seen
-  /// elsewhere since the lobby began.
+  /// Whether the master's WHERE names a room that this player has found closed, his master has not been seen
+  /// elsewhere since the lobby began, and no open room of that name is listed.
   bool IsShutOutOf(const std::string& room);
   void WatchMaster(const PartyRecord& master);
   void GoRoomWithMaster();

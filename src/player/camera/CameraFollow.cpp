@@ -8,7 +8,6 @@
 namespace zd {
 namespace {
 
-constexpr float kDampingPerSecond = 8;
 constexpr float kRestingDepth = Stance::kStandingView.z;
 constexpr float kDepthSeconds = 0.2f;
 
@@ -16,7 +15,7 @@ constexpr float kDepthSeconds = 0.2f;
 
 void CameraFollow::StartFollow(Object& anchor, const std::array<Handle<Object>, 4>& probes) {
   target = anchor;
-  probes_ = probes;
+  Cubetarget = probes;
 }
 
 void CameraFollow::Start() {
@@ -30,11 +29,11 @@ void CameraFollow::LateUpdate() {
 }
 
 void CameraFollow::Trail() {
-  const float fraction = kDampingPerSecond * DeltaTime();
   const Vec3 anchor = target->Position();
-  const float yaw = LerpAngle(ToEuler(Self().Rotation()).y, ToEuler(target->Rotation()).y, fraction);
+  const float yaw =
+      LerpAngle(ToEuler(Self().Rotation()).y, ToEuler(target->Rotation()).y, rotationDamping * DeltaTime());
   Vec3 position = anchor - AngleAxis(yaw, kUp) * kForward * distance;
-  position.y = Lerp(Self().Position().y, anchor.y + height, fraction);
+  position.y = Lerp(Self().Position().y, anchor.y + height, heightDamping * DeltaTime());
   Self().SetPosition(position).LookAt(anchor);
 }
 
@@ -51,7 +50,7 @@ void CameraFollow::AvoidObstacles() {
 }
 
 void CameraFollow::EaseDepth(float depth) {
-  zofcube = SmoothDamp(zofcube, depth, depthVelocity_, kDepthSeconds, DeltaTime());
+  zofcube = SmoothDamp(zofcube, depth, Idontknow, kDepthSeconds, DeltaTime());
   target->SetLocalPosition({Vec2(target->LocalPosition()), zofcube});
 }
 
@@ -59,9 +58,9 @@ void CameraFollow::CheckReturnOrNo() {
   if (!target) return;
   Physics& physics = GetClient().Get<Physics>();
   const RayFilter filter{.ignore = target->Parent()};
-  auto hit = physics.Linecast(target->Position(), probes_[0]->Position(), filter);
-  if (!hit) hit = physics.Linecast(probes_[2]->Position(), probes_[1]->Position(), filter);
-  if (!hit) hit = physics.Linecast(target->Position(), probes_[3]->Position(), filter);
+  auto hit = physics.Linecast(target->Position(), Cubetarget[0]->Position(), filter);
+  if (!hit) hit = physics.Linecast(Cubetarget[2]->Position(), Cubetarget[1]->Position(), filter);
+  if (!hit) hit = physics.Linecast(target->Position(), Cubetarget[3]->Position(), filter);
   StartReturn = !hit || tags::IsSquad(hit->object->Tag());
 }
 

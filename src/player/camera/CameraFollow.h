@@ -17,8 +17,9 @@ class CameraFollow final : public Component {
   Handle<Object> target;
   float distance = 5;
   float height = 5;
-  float HowNear = 1.2f;          ///< From the distance of an obstacle to the anchor's depth.
-  bool ijumoedandinair = false;  ///< From boarding to landing, obstacles are ignored.
+  float heightDamping = 8, rotationDamping = 8;  ///< Per second.
+  float HowNear = 1.2f;                          ///< From the distance of an obstacle to the anchor's depth.
+  bool ijumoedandinair = false;                  ///< From boarding to landing, obstacles are ignored.
 
  private:
   void Trail();
@@ -26,11 +27,11 @@ class CameraFollow final : public Component {
   void EaseDepth(float depth);
   void CheckReturnOrNo();
 
-  std::array<Handle<Object>, 4> probes_;
+  std::array<Handle<Object>, 4> Cubetarget;  ///< The anchor's probe points.
   bool StartCollCamera = false;
   bool StartReturn = true;  ///< The anchor is easing back to its resting depth.
   float zofcube = 0;
-  float depthVelocity_ = 0.1f;
+  float Idontknow = 0.1f;  ///< How fast the depth is easing now, in units a second.
 };
 
 }  // namespace zd
