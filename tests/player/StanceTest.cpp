@@ -2,6 +2,7 @@
 
 #include "content/scenes/GameCatalog.h"
 #include "harness/Skirmish.h"
+#include "platform/physics/Colliders.h"
 #include "player/AnPlayer.h"
 #include "player/camera/CameraFollow.h"
 #include "player/camera/CubeForCamera.h"
@@ -212,6 +213,28 @@ TEST_F(Stances, AStickPushedBeyondAFifthEndsTheSprint) {
     if (avatar.stance.IsSpeeeeedMoving) me.Tap("SpeeedButton");
     rig.Run(0.2);
   }
+}
+
+TEST_F(Stances, TheCameraCatchesUpWithATurnAndARiseAtEightTimesTheGapASecond) {
+  const Object& camera = *avatar.CameraOregnal;
+  const auto yawGap = [&] { return DeltaAngle(ToEuler(camera.Rotation()).y, ToEuler(avatar.Self().Rotation()).y); };
+  const Vec3 spot = OnStreet(0);
+  me.Place(spot, OnStreet(20));
+  rig.Run(2);
+  // Turned a quarter at once: each 0.02 s frame closes 8 x 0.02 of what is left.
+  avatar.Self().Rotate({0, 90, 0});
+  rig.Run(5 * Rig::kFrameSeconds);
+  EXPECT_NEAR(std::abs(yawGap()), 90 * std::pow(1 - 8 * 0.02f, 5), 3);
+
+  // Put on a ledge ten units up, the camera rises after him in the same way.
+  Scene& scene = me.client.scene;
+  scene.Build([&] { scene.Create("Ledge", spot + Vec3(0, 9.5f, 0)).Add<BoxCollider>(Vec3(8, 1, 8)); });
+  rig.Run(2);
+  const float below = camera.Position().y - me.Position().y;
+  me.Place(spot + Vec3(0, 10.2f, 0));
+  rig.Run(5 * Rig::kFrameSeconds);
+  const float behind = me.Position().y + below - camera.Position().y;
+  EXPECT_NEAR(behind, (me.Position().y - spot.y) * std::pow(1 - 8 * 0.02f, 5), 0.6f);
 }
 
 TEST_F(Stances, LyingDownWithTheLauncherPutsItAwaySoStandingUpShowsEmptyHands) {
