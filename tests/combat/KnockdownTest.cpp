@@ -62,7 +62,7 @@ TEST_F(SquadFight, AHelperKnockedDownHimselfStillGetsHisMateUpSevenSecondsAfterT
   OfferHelp(rig, me, other);
   heardAt.reset();
   Press(rig, me, "HelpUIImage");
-  ASSERT_TRUE(heardAt);
+  ASSERT_TRUE(rig.RunUntil([&] { return heardAt.has_value(); }, 1));
   KnockDown(rig, me);
   EXPECT_TRUE(rig.RunUntil([&] { return rig.Now() - *heardAt > 6.9; }, 7));
   EXPECT_TRUE(fallen.knockdown.IsChicken);

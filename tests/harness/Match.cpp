@@ -10,18 +10,30 @@
 namespace zd {
 
 std::vector<ScriptedPlayer*> GatherOnIsland(Rig& rig, int count, const std::function<void(Client&)>& prepare) {
-  std::vector<ScriptedPlayer*> players;
+  std::vector<Client*> clients;
   for (int i = 0; i < count; ++i) {
     Client& client = AddPlayer(rig, fmt::format("Player{}", rig.Clients().size() + 1));
     client.prefs.Set(keys::PlayerCharacter, i * 5 % 35);
     if (prepare) prepare(client);
-    // As the lobby would have left it.
     client.Get<Network>().autoJoinLobby = true;
     client.Get<Network>().Connect(Launcher()._gameVersion);
-    client.LoadScene(scenes::kIslandLush);
-    players.push_back(&PlayerOf(client));
+    clients.push_back(&client);
+  }
+  // As the lobby does, each loads the island only once it has joined the lobby: the scene's room check sends one
+  // that is still connecting back there.
+  rig.Await(
+      "everyone in the lobby",
+      [&] {
+        return std::ranges::all_of(
+            clients, [](Client* client) { return client->Get<Network>().State() == NetworkState::JoinedLobby; });
+      },
+      30);
+  std::vector<ScriptedPlayer*> players;
+  for (Client* client : clients) {
+    client->LoadScene(scenes::kIslandLush);
+    players.push_back(&PlayerOf(*client));
     // The others can find the room only once it exists.
-    if (i == 0)
+    if (players.size() == 1)
       rig.Await(
           "the first avatar", [&] { return players[0]->HasAvatar(); }, 30);
   }

@@ -99,11 +99,22 @@ TEST_F(Gunfire, AFiveRoundGunsFlashGoesOutATenthOfASecondAfterEachTick) {
   avatar.inventory.ammunition.Gshdh_Bullets[*GunNumber("AWP")] = 5;
   Press(rig, me, "State1UI");
   me.Hold("Firejoystick");
-  rig.Run(0.06);
-  EXPECT_TRUE(myLight.IsActive() && flashSeenByOthers.IsActive());
-  rig.Run(0.1);
-  EXPECT_FALSE(myLight.IsActive() || flashSeenByOthers.IsActive());
+  // Each light is on for a tenth of a second, the others' a little later than the shooter's own.
+  std::map<const Object*, std::vector<double>> switches;
+  ASSERT_TRUE(rig.RunUntil(
+      [&] {
+        for (const Object* light : {&myLight, &flashSeenByOthers}) {
+          std::vector<double>& times = switches[light];
+          if (light->IsActive() != (times.size() % 2 == 1)) times.push_back(rig.Now());
+        }
+        return switches[&myLight].size() >= 2 && switches[&flashSeenByOthers].size() >= 2;
+      },
+      0.5));
   me.LetGo("Firejoystick");
+  for (const auto& [light, times] : switches) {
+    EXPECT_NEAR(times[1] - times[0], 0.1, Rig::kFrameSeconds / 2) << light->Name();
+    EXPECT_LT(times[0] - switches[&myLight][0], 0.1) << light->Name();
+  }
 }
 
 TEST_F(Gunfire, AHeldRocketButtonFiresOneRocketASecond) {
