@@ -17,6 +17,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Environment.h"
 #include "platform/ui/Label.h"
+#include "player/AnPlayer.h"
 #include "player/CenterPlayersInMatchScript.h"
 #include "player/PlayerSettingScriptNow.h"
 #include "player/camera/CubeForCamera.h"
@@ -117,9 +118,16 @@ TEST_F(MatchFlow, APlayerWhoDoesNothingIsThrownOutAndLandsReadyToFight) {
   }
   EXPECT_EQ(avatar.population.FaIntPlay, 75);
   EXPECT_FALSE(avatar.zone.IsOutBlueZone);
-  // He looks ahead, not down at the ground as he did in the air.
-  EXPECT_NEAR(Camera::Main(player.client.scene)->Self().Forward().y, 0, 0.05f);
   EXPECT_EQ(player.client.Get<Device>().memoryReclaims, 1);
+  // Landing leaves the view as the fall had it, looking down on the ground, until he drags it up.
+  const Object& camera = Camera::Main(player.client.scene)->Self();
+  EXPECT_EQ(avatar.AnimPlayer->rotX, 30);
+  const float landedLook = camera.Forward().y;
+  EXPECT_LT(landedLook, -0.4f);
+  player.Swipe({0, 10});
+  rig.Run(1.5);
+  player.Rest();
+  EXPECT_GT(camera.Forward().y, 0) << "from " << landedLook;
 
   Press(rig, player, "HideMineMap");
   EXPECT_FALSE(player.CanPress("MiniMapFrame")) << "the map has gone, and its button with it";
