@@ -183,8 +183,6 @@ void Drop::Land() {
   IjumpedAndImInAir = ImInGlider = false;
   StopSendYourClother = true;
   avatar.AnimPlayer->gravity = AnPlayer::kGravityOnFoot;
-  // The pitch of the ride would otherwise stay, and the player would land staring at his feet.
-  avatar.AnimPlayer->LookAhead();
   for (const char* pose : {"Fly", "Hanging", "IsMove"}) avatar.animator->SetBool(pose, false);
   avatar.animator->SetBool("InEarthAfterFly", true);
   avatar.SendLook(calls::ActiveGlider, 0);

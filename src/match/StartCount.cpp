@@ -7,6 +7,17 @@
 #include "player/PlayerSettingScriptNow.h"
 
 namespace zd {
+namespace {
+
+/// Seconds from the end of a count to the order to board and to its repeat: the master's own, and those of another
+/// player who has heard nothing from the master by `kMasterGraceSeconds`.
+struct Boarding {
+  float first, repeat;
+};
+constexpr Boarding kMastersBoarding{8, 30}, kFallbackBoarding{2, 10};
+constexpr float kMasterGraceSeconds = 40;
+
+}  // namespace
 
 int StartCount::Seconds(const Prefs& prefs) { return std::max(prefs.Get(keys::WaitTimeToStartGame, 60), 0); }
 
@@ -52,9 +63,9 @@ void StartCount::CounteringTime() {
   avatar.drop.IsStartGame = true;
   avatar.hud.ShowBanner("Preparing..");
   avatar.timers.Cancel("CounteringTime");
-  if (avatar.Net().IsMasterClient()) return StartGameAfter(8, 30);
-  avatar.timers.After(40, "IfMasterLeave", [this] {
-    if (!avatar.drop.GONowToPlane) StartGameAfter(2, 10);
+  if (avatar.Net().IsMasterClient()) return StartGameAfter(kMastersBoarding.first, kMastersBoarding.repeat);
+  avatar.timers.After(kMasterGraceSeconds, "IfMasterLeave", [this] {
+    if (!avatar.drop.GONowToPlane) StartGameAfter(kFallbackBoarding.first, kFallbackBoarding.repeat);
   });
 }
 

@@ -50,13 +50,6 @@ void AnPlayer::ImInAir() {
   TW->animator->SetFloat("Body_Vertical_f", 0);
 }
 
-void AnPlayer::LookAhead() {
-  rotX = 0;
-  pitchVelocity_ = 0;
-  if (CW) CW->height = 0;
-  TW->animator->SetFloat("Body_Vertical_f", 0);
-}
-
 void AnPlayer::Start() {
   TW = Self().Get<PlayerSettingScriptNow>();
   if (!TW->IsMine()) return SetEnabled(false);

@@ -17,8 +17,6 @@ class AnPlayer final : public Component {
 
   /// The view from the aeroplane.
   void ImInAir();
-  /// Back on the ground: the view looks ahead again rather than down at the island.
-  void LookAhead();
 
   void Start() override;
   void Update() override;

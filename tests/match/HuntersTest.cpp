@@ -6,6 +6,7 @@
 #include "harness/Match.h"
 #include "match/hud/LightSet.h"
 #include "match/hud/SetNamePlayerISaw.h"
+#include "platform/render/Light.h"
 #include "platform/render/Quality.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Joystick.h"
@@ -192,6 +193,89 @@ TEST_F(Hunters, AWatchedMateWhoLeavesIsMovedOnFrom) {
   EXPECT_EQ(Watching(watcher), NameOf(next));
   EXPECT_TRUE(watcher.CopyOf(next)->camerawork->IsFollowed());
 }
+
+// On each map: the teams change ends for round 2, each player's circles count those left of either team, the light
+// on a watched mate reaches across that map, and a round's end takes the controls from those still standing.
+class HuntersOnEachMap : public Hunters, public testing::WithParamInterface<int> {
+ protected:
+  /// The start area, "A" or "B", that the player stands in and faces as he should.
+  std::string AreaOf(const ScriptedPlayer& player) const {
+    struct Area {
+      const char* name;
+      Vec2 lowest, highest;  // x and z
+      float yaw;
+    };
+    static const Area kAreas[2][2] = {
+        {{"A", {11, -37.63f}, {36, -37.63f}, 0}, {"B", {-18.76f, 74.77f}, {0.95f, 79.4f}, -180}},
+        {{"A", {305.6f, 530}, {361.4f, 530}, -180}, {"B", {302.9f, 330.2f}, {364.4f, 330.2f}, 0}},
+    };
+    const Vec3 at = player.Position();
+    const float yaw = ToEuler(player.Avatar().Self().Rotation()).y;
+    for (const Area& area : kAreas[GetParam() - 1]) {
+      const Vec2 ground{at.x, at.z};
+      const bool inside = glm::all(glm::greaterThanEqual(ground, area.lowest - 0.3f)) &&
+                          glm::all(glm::lessThanEqual(ground, area.highest + 0.3f));
+      if (inside && std::abs(DeltaAngle(yaw, area.yaw)) < 1) return area.name;
+    }
+    return fmt::format("none at ({}, {}) facing {}", at.x, at.z, yaw);
+  }
+  std::vector<std::string> Areas() const {
+    std::vector<std::string> areas;
+    for (const ScriptedPlayer* player : hunt.players) areas.push_back(AreaOf(*player));
+    return areas;
+  }
+  /// The circles that a player sees lit, for his team and for the other.
+  static std::pair<int, int> Circles(const ScriptedPlayer& player) {
+    const HuntersRounds& rounds = player.Avatar().huntersRounds;
+    const auto lit = [](const HuntersRounds::Circles& row) { return std::ranges::count_if(row, &Object::IsActive); };
+    return {lit(rounds.NubmerMyTeaminCircle), lit(rounds.NubmerEnimeisinCircle)};
+  }
+  std::vector<std::pair<int, int>> AllCircles() const {
+    std::vector<std::pair<int, int>> circles;
+    for (const ScriptedPlayer* player : hunt.players) circles.push_back(Circles(*player));
+    return circles;
+  }
+  /// They are redrawn every two seconds.
+  void ExpectCircles(const std::vector<std::pair<int, int>>& expected, double withinSeconds) {
+    static_cast<void>(rig.RunUntil([&] { return AllCircles() == expected; }, withinSeconds));
+    EXPECT_EQ(AllCircles(), expected);
+  }
+};
+
+TEST_P(HuntersOnEachMap, TheRoundsKeepTheirEndsCirclesLightAndLocks) {
+  const int map = GetParam();
+  Gather(3);
+  hunt.Enter([](Rig& rig, ScriptedPlayer& player) { PressStart(rig, player, "VorezodUred"); });
+  for (ScriptedPlayer* player : hunt.players) Press(rig, *player, fmt::format("Map{}", map));
+  hunt.AwaitRound(1);
+  // The first and third are team 1, who start in area A; the second is team 2.
+  ScriptedPlayer &first = *hunt.players[0], &second = *hunt.players[1], &third = *hunt.players[2];
+  ASSERT_EQ(first.Avatar().huntersStart.FinalMapChoosen, map);
+  EXPECT_EQ(Areas(), (std::vector<std::string>{"A", "B", "A"}));
+  ExpectCircles({{2, 1}, {1, 2}, {2, 1}}, 2.5);
+
+  Kill(third);
+  ExpectCircles({{1, 1}, {1, 1}, {1, 1}}, 4);
+  rig.Await(
+      "the fallen to watch his mate", [&] { return Watching(third).has_value(); }, 3);
+  EXPECT_EQ(Watching(third), NameOf(first));
+  EXPECT_EQ(third.client.scene.FindFirst<LightSet>()->Lightttt->Get<Light>().range, map == 1 ? 35 : 130);
+
+  Kill(second);
+  rig.Await(
+      "the round's result", [&] { return first.Avatar().huntersRounds.WinsOf(1) == 1; }, 20);
+  const Vec3 stoodAt = first.Position();
+  first.PushStick({0, 1});
+  rig.Run(2);
+  first.Rest();
+  EXPECT_LT(glm::distance(first.Position(), stoodAt), 0.5f) << "the round is over";
+  EXPECT_FALSE(first.CanPress("handjoystick") || first.CanPress("Firejoystick"));
+
+  hunt.AwaitRound(2);
+  EXPECT_EQ(Areas(), (std::vector<std::string>{"B", "A", "B"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, HuntersOnEachMap, testing::Values(1, 2));
 
 TEST_F(Hunters, TheModeDrawsAtHighQualityAndLooksAtMediumSpeedWhateverWasStored) {
   Gather(2);

@@ -17,6 +17,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Environment.h"
 #include "platform/ui/Label.h"
+#include "player/AnPlayer.h"
 #include "player/CenterPlayersInMatchScript.h"
 #include "player/PlayerSettingScriptNow.h"
 #include "player/camera/CubeForCamera.h"
@@ -41,8 +42,8 @@ struct MatchFlow : testing::Test {
   }
 
   /// Players who have jumped at the first chance and landed.
-  std::vector<ScriptedPlayer*> Land(int count) {
-    const auto players = Gather(count);
+  std::vector<ScriptedPlayer*> Land(int count, const std::function<void(Prefs&)>& prepare = {}) {
+    const auto players = Gather(count, prepare);
     for (ScriptedPlayer* player : players) Press(rig, *player, "JumpButton");
     for (ScriptedPlayer* player : players) Await(player->Avatar().drop.StopSendYourClother, 60);
     return players;
@@ -87,7 +88,11 @@ TEST_F(MatchFlow, APlayerWhoDoesNothingIsThrownOutAndLandsReadyToFight) {
               170, 1);
   EXPECT_NEAR(glm::dot(glm::normalize(plane.Position() - view.Position()), view.Forward()), 1, 1e-3f);
 
-  Await(avatar.drop.IjumpedAndImInAir, 40);
+  // At 70 units a second the aeroplane takes 1800 / 70 s from where the door opens to where he is thrown out.
+  ASSERT_TRUE(rig.RunUntil([&] { return player.CanPress("JumpButton"); }, 20));
+  const double doorOpened = rig.Now();
+  Await(avatar.drop.IjumpedAndImInAir, 30);
+  EXPECT_NEAR(rig.Now() - doorOpened, 1800 / 70.0, 0.1);
   EXPECT_NEAR(player.Position().x, 700, 3);
   EXPECT_EQ(rig.Web().TimesAsked("room=PLAYING"), 1);
   // Falling with the stick at rest, he drifts along the way he faces at 5.1 units a second, and falls ever faster,
@@ -117,9 +122,16 @@ TEST_F(MatchFlow, APlayerWhoDoesNothingIsThrownOutAndLandsReadyToFight) {
   }
   EXPECT_EQ(avatar.population.FaIntPlay, 75);
   EXPECT_FALSE(avatar.zone.IsOutBlueZone);
-  // He looks ahead, not down at the ground as he did in the air.
-  EXPECT_NEAR(Camera::Main(player.client.scene)->Self().Forward().y, 0, 0.05f);
   EXPECT_EQ(player.client.Get<Device>().memoryReclaims, 1);
+  // Landing leaves the view as the fall had it, looking down on the ground, until he drags it up.
+  const Object& camera = Camera::Main(player.client.scene)->Self();
+  EXPECT_EQ(avatar.AnimPlayer->rotX, 30);
+  const float landedLook = camera.Forward().y;
+  EXPECT_LT(landedLook, -0.4f);
+  player.Swipe({0, 10});
+  rig.Run(1.5);
+  player.Rest();
+  EXPECT_GT(camera.Forward().y, 0) << "from " << landedLook;
 
   Press(rig, player, "HideMineMap");
   EXPECT_FALSE(player.CanPress("MiniMapFrame")) << "the map has gone, and its button with it";
@@ -165,6 +177,17 @@ TEST_F(MatchFlow, WithTheServersDefaultsTheCountRunsTwentySecondsAndAHitTakesFou
   Await(player.Avatar().drop.IsStartGame, 25);
   EXPECT_NEAR(rig.Now() - countFrom, 19, 0.05);
   EXPECT_EQ(player.Avatar().hits.damagee, 0.4f);
+}
+
+TEST_F(MatchFlow, TheMasterBoardsEveryoneEightSecondsAfterHisCountEnds) {
+  const auto players = Gather(2);
+  ScriptedPlayer &master = *players[0], &peer = *players[1];
+  ASSERT_TRUE(master.client.Get<Network>().IsMasterClient());
+  Await(master.Avatar().drop.IsStartGame, 30);
+  const double countEnded = rig.Now();
+  Await(peer.Avatar().drop.IminPlane, 10);
+  EXPECT_NEAR(rig.Now() - countEnded, 8, 0.1);
+  EXPECT_TRUE(master.Avatar().drop.IminPlane);
 }
 
 TEST_F(MatchFlow, AMatchTellsTheServerItIsOnlineEveryFortyFiveSeconds) {
@@ -417,28 +440,32 @@ TEST_F(MatchFlow, AFallenPlayerWatchingOneWhoLeavesMovesOnToAnother) {
 }
 
 TEST_F(MatchFlow, AnEndPaysItsScoreInCoinsAndAddsPointsFromItsOwnRange) {
-  const auto players = Land(2);
+  // Two team-mates: the first falls while both stand, which leaves the second his squad's last.
+  const auto players = Land(2, [](Prefs& prefs) { prefs.Set(keys::ModeGame, "Squad"); });
   struct Case {
     const char* end;
+    int player;
     int playersLeft;
+    void (Results::*ends)();
     std::pair<int, int> coins, points;
   };
-  const Case cases[] = {{"a loss", 2, {30, 89}, {100, 249}}, {"a win", 1, {120, 199}, {200, 349}}};
-  ScriptedPlayer& player = *players[0];
-  PlayerSettingScriptNow& avatar = player.Avatar();
-  Prefs& prefs = player.client.prefs;
+  const Case cases[] = {{"a loss", 0, 2, &Results::Eliminate, {30, 89}, {100, 249}},
+                        {"a squad win", 1, 1, &Results::CheckWin, {120, 249}, {500, 799}},
+                        {"the last to fall", 1, 1, &Results::Eliminate, {120, 199}, {200, 349}}};
   for (const Case& c : cases) {
-    if (c.playersLeft == 1) players[1]->Avatar().Health = -1;
-    rig.Run(2);
+    PlayerSettingScriptNow& avatar = players[c.player]->Avatar();
+    Prefs& prefs = players[c.player]->client.prefs;
     avatar.population.FaIntPlay = 0;
-    ASSERT_EQ(avatar.population.Alive(), c.playersLeft) << c.end;
+    ASSERT_TRUE(rig.RunUntil([&] { return avatar.population.Alive() == c.playersLeft; }, 10)) << c.end;
+    ASSERT_EQ(avatar.CenterAllPlayer->SeeMyTeam(avatar.squad.MyRealyTeam), c.playersLeft) << c.end;
     // Many ends, each from its own draw, so that both ends of each range come out.
     std::set<int> coins, points;
     for (std::uint64_t seed = 0; seed < 1000; ++seed) {
-      player.client.random = Random(seed);
+      players[c.player]->client.random = Random(seed);
       avatar.results.myScoreeer = 0;
+      avatar.results.IsGameEnd = false;
       const int coinsBefore = profile::Coins(prefs), pointsBefore = prefs.Get(keys::PointsPlayer);
-      avatar.results.Eliminate();
+      (avatar.results.*c.ends)();
       coins.insert(profile::Coins(prefs) - coinsBefore);
       points.insert(prefs.Get(keys::PointsPlayer) - pointsBefore);
     }

@@ -130,10 +130,17 @@ TEST_F(MatchState, EachStageOfTheZoneEndsOnTheRingThatAnnouncedIt) {
     RunTo(to + 1);
     EXPECT_NEAR(zone.Self().Scale().x, ring, 0.1) << from;
   }
+  // The last stage comes unannounced to one whose match is over, shrinks for 65 s, and then the zone collapses.
   state->IsCanNoticeZone = false;
+  RunTo(699);
+  const float before = zone.Self().Scale().x, ring = zone.WhiteWhiteCircle->Scale().x;
   RunTo(701);
   EXPECT_FALSE(zone.Restricting->IsActive());
-  RunTo(767);
+  RunTo(732.5);
+  EXPECT_NEAR(zone.Self().Scale().x, (before + ring) / 2, 6);
+  RunTo(764);
+  EXPECT_GT(zone.Self().Scale().x, ring / 2);
+  RunTo(766);
   EXPECT_EQ(zone.Self().Scale(), Vec3(0.1f));
 }
 
