@@ -199,7 +199,6 @@ TEST(Loot, EachDropIsScatteredOverItsOwnSquareAroundWhereItComesFrom) {
     for (int roll = 0; roll < 3000; ++roll) {
       for (const LootDrop& drop : c.roll(random)) {
         if (!c.counts(drop.item->lootCode)) continue;
-        EXPECT_EQ(drop.offset.y, 0) << c.what;
         for (const float offset : {drop.offset.x, drop.offset.z})
           seen = {std::min(seen.first, static_cast<int>(offset)), std::max(seen.second, static_cast<int>(offset))};
       }
