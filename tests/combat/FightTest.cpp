@@ -19,6 +19,7 @@
 #include "platform/text/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
 #include "player/presentation/FireAndOtherEffect.h"
 #include "world/fixtures/DoorScript.h"
 
@@ -360,6 +361,36 @@ TEST_F(Fight, AButtonHeldOnAfterAGrenadeWentOffInTheHandCooksOneThatItsReleaseTh
   EXPECT_NEAR(thrownAt[1] - releasedAt, 0.5, 0.05);
 }
 
+TEST_F(Fight, AGrenadeGoesOffFiveSecondsAfterItsCookingBeganOrAsItLeavesTheHandIfThatIsLater) {
+  other.Place(OnStreet(-60, -4));
+  TakeAim(rig, me, me.Position() + Vec3(0, 10, 100));
+  Give(me, {"Grenade", "Grenade"});
+  const Scene& scene = me.client.scene;
+  const auto blastShows = [&] {
+    const auto thrown = scene.Named("Grendle(Clone)");
+    return std::ranges::any_of(
+        thrown, [](const Object* grenade) { return grenade->Get<GrendleScropt>().ExpoEffect->IsActive(); });
+  };
+  // It leaves the hand half a second after the button, with what was left of its five seconds.
+  struct Case {
+    double cooked;
+    double blast;  // After the button was first held.
+  };
+  for (const Case c : {Case{1, 5}, {3, 5}, {4.7, 5.2}}) {
+    avatar.Health = 1;
+    Press(rig, me, "ImageGrendle");
+    me.Hold("Grendlejoystick");
+    const double heldAt = rig.Now();
+    rig.Run(c.cooked);
+    me.LetGo("Grendlejoystick");
+    ASSERT_TRUE(rig.RunUntil(blastShows, 5)) << c.cooked;
+    EXPECT_NEAR(rig.Now() - heldAt, c.blast, 0.05) << c.cooked;
+    for (ScriptedPlayer* player : players)
+      for (Object* thrown : player->client.scene.Named("Grendle(Clone)")) thrown->Destroy();
+    rig.Run(0.5);
+  }
+}
+
 TEST_F(Fight, EveryClientThrowsAGrenadeAtThirtyUnitsASecondTenDegreesAboveTheLineOfSight) {
   const Scene& scene = other.client.scene;
   // One that went off in the hand, with no fuse left, leaves it the same way.
@@ -545,6 +576,33 @@ TEST_F(Fight, AHitsArrowPointsForALittleOverASecondUnlessHealthIsAlmostGone) {
     EXPECT_TRUE(arrow.IsActive()) << c.call.name;
     rig.Run(0.1);
     EXPECT_FALSE(arrow.IsActive()) << c.call.name;
+  }
+}
+
+TEST_F(Fight, AHitsArrowPointsToWhereTheBlowCameFrom) {
+  const Object& arrow = *avatar.damage.ArrawFire;
+  const Object& tip = *arrow.Children().front();
+  Press(rig, other, "AxeButton");
+  struct Case {
+    const char* from;
+    Vec2 around;    // Of the victim: to his right, and ahead of him.
+    Vec2 onScreen;  // Where the tip of the arrow goes from the middle: to the right, and down.
+  };
+  const Case cases[] = {{"ahead", {0, 1}, {0, -1}},
+                        {"the left", {-1, 0}, {-1, 0}},
+                        {"the right", {1, 0}, {1, 0}},
+                        {"behind", {0, -1}, {0, 1}}};
+  for (const Case& c : cases) {
+    avatar.Health = 1;
+    const Object& body = avatar.Self();
+    other.Place(body.Position() + (body.Right() * c.around.x + body.Forward() * c.around.y) * 2.5f, body.Position());
+    rig.Run(1.1);
+    other.Hold("handjoystick");
+    ASSERT_TRUE(rig.RunUntil([&] { return arrow.IsActive(); }, 1)) << c.from;
+    other.LetGo("handjoystick");
+    const Vec2 pointing = glm::normalize(ScreenRect(tip).Center() - ScreenRect(arrow).Center());
+    EXPECT_GT(glm::dot(pointing, c.onScreen), 0.95f) << c.from << ": " << pointing.x << ", " << pointing.y;
+    rig.Run(1.5);
   }
 }
 

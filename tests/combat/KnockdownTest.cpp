@@ -5,6 +5,7 @@
 #include "player/camera/CubeForCamera.h"
 #include "player/camera/TakeCamera.h"
 #include "player/presentation/ChangeClothesAndOther.h"
+#include "player/presentation/ChangeWeaponHand.h"
 
 namespace zd {
 namespace {
@@ -72,20 +73,44 @@ TEST_F(SquadFight, AHelperKnockedDownHimselfStillGetsHisMateUpSevenSecondsAfterT
   EXPECT_TRUE(avatar.knockdown.IsChicken);
 }
 
-TEST_F(Fight, AKitHealsHalfOfFullHealthAfterFourSecondsStill) {
-  // At full health a kit is not even begun.
-  constexpr struct { float before, after; } kCases[] = {{0.2f, 0.7f}, {0.7f, 1}, {1, 1}};
+TEST_F(Fight, AKitHealsHalfOfFullHealthAfterFourSecondsStillButNotOneKnockedDownMeanwhile) {
+  // At full health a kit is not even begun. One knocked down as he drinks finishes it, and it is spent on nothing.
+  constexpr struct {
+    float before, during, after;
+  } kCases[] = {{0.2f, 0.2f, 0.7f}, {0.7f, 0.7f, 1}, {1, 1, 1}, {0.5f, -0.1f, -0.1f}};
   for (const auto& row : kCases) {
     Give(me, {"Medicine"});
     const int kits = avatar.inventory.MedicineCount;
     avatar.Health = row.before;
     Press(rig, me, "ImageMedice");
+    avatar.Health = row.during;  // Stage direction: a hit, which the check of the next second finds.
     rig.Run(3.8);
-    EXPECT_EQ(avatar.Health, row.before);
+    EXPECT_EQ(avatar.knockdown.IsChicken, row.during <= 0) << row.during;
+    EXPECT_EQ(avatar.Health, row.during);
     rig.Run(0.3);
     EXPECT_FLOAT_EQ(avatar.Health, row.after) << row.before;
     EXPECT_EQ(avatar.inventory.MedicineCount, kits - (row.before < 1 ? 1 : 0)) << row.before;
   }
+}
+
+TEST_F(Fight, TheOthersSeeOneKnockedDownAsAChickenWithNothingOnHim) {
+  Give(me, {"AKM", "UMP9", "Bag2", "Helmet3"});
+  if (!avatar.inventory.DrawnGun()) Press(rig, me, "Slot1");
+  const PlayerSettingScriptNow& seen = *other.CopyOf(me);
+  const ChangeWeaponHand& gear = seen.Self().Get<ChangeWeaponHand>();
+  const auto shown = [&] {
+    return std::tuple(gear.WeaponInHand().has_value(),
+                      gear.IsOnBack(*GunNumber("AKM")) || gear.IsOnBack(*GunNumber("UMP9")), gear.bag->mesh != nullptr,
+                      gear.helmet->mesh != nullptr);
+  };
+  rig.Run(1);
+  ASSERT_EQ(shown(), std::tuple(true, true, true, true));
+  // Knocked down, he puts the gun in his hands away on his back, and the chicken that he turns into carries nothing.
+  KnockDown(rig, me);
+  rig.Await(
+      "the chicken", [&] { return LooksLikeAChicken(seen); }, 2);
+  rig.Run(1);
+  EXPECT_EQ(shown(), std::tuple(false, false, false, false));
 }
 
 TEST_F(Fight, OneEliminatedAtOnceIsDownTwoSecondsFirstAndThenWatchesAnotherThreeSecondsLater) {

@@ -168,6 +168,45 @@ TEST(Loot, TheEliminatedDropWhatTheyCarried) {
               ElementsAre("S686", "12GAUGE", "RPG", "RPGbullet", "Scopee6", "Bag3", "Helmet1", "Medic"));
 }
 
+TEST(Loot, EachDropIsScatteredOverItsOwnSquareAroundWhereItComesFrom) {
+  const Belongings carried{{GunNumber("S686"), GunNumber("AKM")},
+                           true,
+                           ItemTagged("Scope3"),
+                           ItemTagged("Bag1"),
+                           ItemTagged("Helmet2"),
+                           true};
+  const auto any = [](std::string_view) { return true; };
+  const auto isScope = [](std::string_view code) { return code.starts_with("Scopee"); };
+  struct Case {
+    const char* what;
+    std::function<Loot(Random&)> roll;
+    std::function<bool(std::string_view code)> counts;
+    std::pair<int, int> range;  // Of the offsets along x and along z, both bounds included.
+  };
+  const Case cases[] = {
+      {"the eliminated's belongings", [&](Random& random) { return RollDeathDrop(random, carried); }, any, {-5, 5}},
+      {"a weapon box's weapon and gear",
+       RollWeaponBox,
+       [&](std::string_view code) { return code != "Medic" && !isScope(code); },
+       {-3, 2}},
+      {"a weapon box's medicine", RollWeaponBox, [](std::string_view code) { return code == "Medic"; }, {-4, 2}},
+      {"a weapon box's scope", RollWeaponBox, isScope, {-5, 5}},
+      {"an ammunition box's packs", [&](Random& random) { return RollAmmoBox(random, carried); }, any, {-3, 2}},
+  };
+  for (const Case& c : cases) {
+    Random random(1);
+    std::pair<int, int> seen{100, -100};
+    for (int roll = 0; roll < 3000; ++roll) {
+      for (const LootDrop& drop : c.roll(random)) {
+        if (!c.counts(drop.item->lootCode)) continue;
+        for (const float offset : {drop.offset.x, drop.offset.z})
+          seen = {std::min(seen.first, static_cast<int>(offset)), std::max(seen.second, static_cast<int>(offset))};
+      }
+    }
+    EXPECT_EQ(seen, c.range) << c.what;
+  }
+}
+
 TEST(ThrowArc, EndsLevelAtTheRangeOfTheThrow) {
   const std::vector<Vec3> arc = ThrowArc{.velocity = 30, .angle = 45}.CalculateArcArray();
   ASSERT_EQ(arc.size(), 11u);

@@ -4,8 +4,10 @@
 
 #include "combat/effects/FxMandid.h"
 #include "content/scenes/GameCatalog.h"
+#include "harness/Hunt.h"
 #include "harness/Skirmish.h"
 #include "platform/physics/Colliders.h"
+#include "platform/physics/Physics.h"
 #include "player/presentation/FireAndOtherEffect.h"
 
 namespace zd {
@@ -187,6 +189,52 @@ TEST_F(Gunfire, AShotReachesFiveHundredUnitsOrSixtyInVorezodUred) {
     rig.Run(0.3);
     EXPECT_EQ(heard["FireReciveTargetFX"], c.reached ? 1 : 0) << c.distance;
     target.Destroy();
+  }
+}
+
+/// Two players in the first round of Vorezod Ured, where the first hunts the second, and the open floor of the
+/// spectators, where nothing stands between them.
+struct HuntersAim : testing::Test {
+  HuntersAim() {
+    hunt.Enter([](Rig& rig, ScriptedPlayer& player) { PressStart(rig, player, "VorezodUred"); });
+    hunt.AwaitRound(1);
+    rig.Await(
+        "the hunter's gun", [&] { return hunter.Avatar().inventory.DrawnGun().has_value(); }, 10);
+  }
+
+  static constexpr Vec3 kOpenFloor{-2800, 3.1f, -300};
+  Rig rig{GameCatalog()};
+  Hunt hunt{rig, 2};
+  ScriptedPlayer &hunter = *hunt.players[0], &prey = *hunt.players[1];
+};
+
+TEST_F(HuntersAim, AutoFireLooksFiftySevenUnitsFromTheEyeThoughTheGunReachesSixty) {
+  hunter.Place(kOpenFloor, kOpenFloor + kForward);
+  hunter.AimAt(kOpenFloor + Vec3(0, 4, 300));
+  const Object& eye = *hunter.Avatar().CameraOregnal;
+  rig.Await(
+      "the view to settle behind him",
+      [&] { return glm::distance(eye.Position(), hunter.Position()) < 10 && hunter.IsOnTarget(); }, 5);
+  constexpr float kBodyRadius = 0.91f;
+  struct Case {
+    float reach;  // From the eye to the prey's near side.
+    bool fired;
+  };
+  for (const Case c : {Case{58.5f, false}, {55, true}}) {
+    const Vec3 across = Flat(eye.Forward()) / glm::length(Flat(eye.Forward()));
+    const Vec3 spot = eye.Position() + across * (c.reach + kBodyRadius);
+    prey.Place({spot.x, kOpenFloor.y, spot.z}, eye.Position());
+    rig.Run(0.5);
+    const auto seen = hunter.Avatar().LineOfSight(100);
+    ASSERT_TRUE(seen && seen->object == &hunter.CopyOf(prey)->Self()) << c.reach;
+    ASSERT_NEAR(seen->distance, c.reach, 0.5f);
+    if (c.fired) {
+      rig.Await(
+          "the prey to be hit", [&] { return prey.Avatar().Health < 1; }, 2);
+    } else {
+      rig.Run(2);
+      EXPECT_EQ(prey.Avatar().Health, 1) << c.reach;
+    }
   }
 }
 

@@ -2,8 +2,13 @@
 
 #include "content/scenes/GameCatalog.h"
 #include "harness/Skirmish.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Colliders.h"
+#include "platform/ui/DragField.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Ui.h"
 #include "player/AnPlayer.h"
+#include "player/JoystickSett.h"
 #include "player/camera/CameraFollow.h"
 #include "player/camera/CubeForCamera.h"
 #include "player/presentation/ChangeClothesAndOther.h"
@@ -74,10 +79,13 @@ TEST_F(Stances, AGunPutAwayForAGrenadeIsNotInHandWhenThePlayerStandsUpAgain) {
   EXPECT_TRUE(me.CanPress("handjoystick"));
 }
 
-TEST_F(Stances, AZipLineCarriesThePlayerAtTwentyFiveUnitsASecond) {
+TEST_F(Stances, AZipLineCarriesThePlayerAtTwentyFiveUnitsASecondAndHeCannotSprintOnIt) {
   const Vec3 start = OnStreet(0, 5) + kUp * 10.0f, end = start + Vec3(30, 0, 40);
   avatar.stance.StartZipLine(start, end);
-  rig.Run(1.9);
+  rig.Run(0.5);
+  me.Tap("SpeeedButton");
+  rig.Run(1.4);
+  EXPECT_FALSE(avatar.stance.IsSpeeeeedMoving);
   EXPECT_TRUE(avatar.stance.IsZipLineMode);
   EXPECT_NEAR(glm::distance(me.Position(), start), 1.9f * 25, 0.6f);
   rig.Run(0.2);
@@ -144,6 +152,41 @@ TEST_F(Stances, ADragTurnsByTheSensitivityLessForASlowDragAndAThirdThroughTheSco
     if (avatar.stance.DisplayScope != c.scoped) Press(rig, me, "ScopeUI");
     ASSERT_EQ(avatar.stance.DisplayScope, c.scoped);
     EXPECT_NEAR(turnInASecond(c.pixelsPerFrame), c.degrees, 0.5f) << c.pixelsPerFrame << (c.scoped ? " scoped" : "");
+  }
+}
+
+TEST_F(Stances, AFlickTurnsNoFurtherThanEighteenPixelsAFrameToTheRightOrNineteenToTheLeft) {
+  Give(me, {"9mm", "UMP9"});
+  Press(rig, me, "Slot1");
+  avatar.AnimPlayer->SenLeftRight = 15;
+  const DragField& field = *avatar.Self().Get<JoystickSett>().TouchField;
+  const Rect area = ScreenRect(field.Self());
+  // A finger of its own, quicker than the scripted player's.
+  constexpr int kFinger = 9, kFrames = 20;
+  const auto turnOfAFlick = [&](float pixelsPerFrame) {
+    Vec2 finger = area.min + area.Size() * Vec2(0.5f, 0.4f) - Vec2(pixelsPerFrame * kFrames / 2, 0);
+    if (me.client.Get<Ui>().ControlAt(finger) != &field) return NAN;
+    Input& input = me.client.Get<Input>();
+    input.TouchDown(kFinger, finger);
+    float turned = 0;
+    const auto step = [&] {
+      const float before = ToEuler(avatar.Self().Rotation()).y;
+      rig.Run(Rig::kFrameSeconds);
+      turned += DeltaAngle(before, ToEuler(avatar.Self().Rotation()).y);
+    };
+    step();
+    for (int frame = 0; frame < kFrames; ++frame) {
+      finger.x += pixelsPerFrame;
+      input.TouchMove(kFinger, finger);
+      step();
+    }
+    input.TouchUp(kFinger, finger);
+    // The turn goes on a little after the finger stops, until it has given all that the drag asked for.
+    for (int frame = 0; frame < 50; ++frame) step();
+    return turned;
+  };
+  for (const auto& [pixelsPerFrame, counted] : {std::pair(30.0f, 18.0f), {-30.0f, -19.0f}}) {
+    EXPECT_NEAR(turnOfAFlick(pixelsPerFrame), counted * kFrames * Rig::kFrameSeconds * 15, 1) << pixelsPerFrame;
   }
 }
 
