@@ -231,8 +231,101 @@ TEST_F(DownedBot, OneShotAgainAfterAMinuteIsTheShootersKill) {
   Give(me, {"M416", "5.56mm", "5.56mm"});
   Press(rig, me, "Slot1");
   me.AimAt(bot->Position() + kUp * 1.0f);
+  const std::string name = bot->Get<TakeAI>().NameObject;
   ASSERT_TRUE(rig.RunUntil([&] { return me.Avatar().results.numberKiller == 1; }, 20));
-  EXPECT_TRUE(rig.RunUntil([&] { return me.Sees("ELIMINATED"); }, 3));
+  EXPECT_TRUE(rig.RunUntil([&] { return me.Sees("ELIMINATED " + name); }, 3)) << name;
+}
+
+TEST_F(DownedBot, OnlyTheShotThatEliminatesAPlayerTellsHimTheBotsName) {
+  ASSERT_TRUE(bot);
+  me.client.prefs.Set(keys::DamageBotFloat, 0.2f);
+  const std::string name = bot->Get<TakeAI>().NameObject;
+  // In this order, for the last one leaves him eliminated.
+  constexpr struct {
+    float before;
+    bool named;
+  } kCases[] = {{0.3f, false}, {-0.29f, false}, {-0.3f, true}};
+  for (const auto& [before, named] : kCases) {
+    // Stage direction: he stands before it, as hurt as the case says, until it hits him.
+    me.Avatar().Health = before;
+    ASSERT_TRUE(rig.RunUntil(
+        [&] {
+          if (me.Avatar().Health < before - 0.1f) return true;
+          if (bot->Get<CharacterController>().IsGrounded() && glm::distance(me.Position(), bot->Position()) > 12)
+            me.Place(bot->Position() + Vec3{8, 0, 0}, bot->Position());
+          me.Avatar().Health = before;
+          return false;
+        },
+        30))
+        << before;
+    if (named) {
+      EXPECT_TRUE(rig.RunUntil([&] { return me.Sees("ELIMINATED BY " + name); }, 0.5)) << before;
+    } else {
+      rig.Run(0.5);
+      EXPECT_FALSE(me.Sees("ELIMINATED BY")) << before;
+    }
+  }
+}
+
+TEST(HuntingBots, RunAtFourteenAndStopToShootFiftyToAHundredAndThirtyAway) {
+  Rig rig{GameCatalog()};
+  ScriptedPlayer& me = *StartSkirmish(rig, 1)[0];
+  const Vec3 home = me.Position();
+  // Stage direction: they are called while he stands far along the street, so that they land far from where he
+  // then stands still.
+  constexpr int kBots = 40;
+  me.Place(OnStreet(350), home);
+  for (int i = 0; i < kBots; ++i)
+    me.client.Get<Network>().InstantiateRoomObject(BotWaves::PlayerNotReal, OnStreet(20, 5) + kUp * 150.0f);
+  rig.Step();
+  me.Place(home, OnStreet(100, 5));
+
+  struct Hunter {
+    Handle<Object> body;
+    Vec3 last{0};
+    double movingSince = -1, runTime = 0;
+    float run = 0;
+    std::optional<float> firedFrom;
+  };
+  std::vector<Hunter> hunters;
+  for (Object* bot : me.client.scene.Tagged(tags::kBot)) hunters.push_back({bot});
+  ASSERT_EQ(hunters.size(), std::size_t{kBots});
+  const auto allFired = [&] {
+    me.Avatar().Health = 1;
+    // One that drew empty squads forty times over has gone.
+    std::erase_if(hunters, [](const Hunter& hunter) { return !hunter.body; });
+    bool all = true;
+    for (Hunter& hunter : hunters) {
+      const Vec3 at = hunter.body->Position();
+      const float away = glm::distance(at, me.Position());
+      if (hunter.movingSince < 0 && hunter.body->Get<NavAgent>().IsEnabled()) hunter.movingSince = rig.Now();
+      // From when it is up to speed, past the spot that the landing put it on, until it comes near.
+      if (hunter.movingSince >= 0 && rig.Now() - hunter.movingSince > 0.5 && away > 135) {
+        hunter.run += glm::length(Flat(at - hunter.last));
+        hunter.runTime += Rig::kFrameSeconds;
+      }
+      hunter.last = at;
+      if (!hunter.firedFrom && hunter.body->Get<Animator>().GetBool("Fire")) hunter.firedFrom = away;
+      all &= hunter.firedFrom.has_value();
+    }
+    return all;
+  };
+  ASSERT_TRUE(rig.RunUntil(allFired, 60));
+  ASSERT_GT(hunters.size(), std::size_t{kBots * 3 / 4});
+
+  float nearest = 1000, farthest = 0;
+  for (const Hunter& hunter : hunters) {
+    ASSERT_GT(hunter.runTime, 2);
+    EXPECT_NEAR(hunter.run / hunter.runTime, 14, 0.5);
+    // Its step comes every fifth frame, so it may be up to that much of its run inside the distance that it drew.
+    EXPECT_GE(*hunter.firedFrom, 50 - 1.5f);
+    EXPECT_LE(*hunter.firedFrom, 130);
+    nearest = std::min(nearest, *hunter.firedFrom);
+    farthest = std::max(farthest, *hunter.firedFrom);
+  }
+  // Each draws its own distance, and forty of them spread over the range.
+  EXPECT_LT(nearest, 60);
+  EXPECT_GT(farthest, 120);
 }
 
 }  // namespace
