@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "combat/loot/LootRolls.h"
 #include "common/Keys.h"
 #include "common/Tags.h"
 #include "content/scenes/GameCatalog.h"
@@ -191,6 +192,57 @@ TEST_F(DownedBot, OneShotPastTheEndAtOnceLooksKnockedDownForTwoSecondsBeforeItIs
   // The check once a second finds it eliminated from the first time 2 s after the knock-down.
   EXPECT_GT(*outAt - *downAt, 1.99);
   EXPECT_LE(*outAt - *downAt, 3.05);
+}
+
+TEST(BotLoot, IsItsGunAndMedicineOneTimeInFive) {
+  Random random(1);
+  const int gun = *GunNumber("M24");
+  constexpr int kBots = 10000;
+  int medicine = 0;
+  for (int i = 0; i < kBots; ++i) {
+    const Belongings carried = TakeAI::Carried(gun, random);
+    ASSERT_EQ(carried.guns, (std::array<std::optional<int>, 2>{gun, {}}));
+    ASSERT_FALSE(carried.launcher || carried.scope || carried.bag || carried.helmet);
+    medicine += carried.medicine;
+  }
+  EXPECT_NEAR(medicine, kBots / 5, kBots / 100);
+}
+
+TEST(BotLoot, EliminatedBotsLeaveTheirGunsAndNowAndThenMedicine) {
+  Rig rig{GameCatalog()};
+  ScriptedPlayer& me = *StartSkirmish(rig, 1)[0];
+  constexpr int kBots = 30;
+  for (int i = 0; i < kBots; ++i)
+    me.client.Get<Network>().InstantiateRoomObject(BotWaves::PlayerNotReal, OnStreet(20, 5) + kUp * 150.0f);
+  rig.Step();
+  std::vector<Handle<Object>> bots;
+  for (Object* bot : me.client.scene.Tagged(tags::kBot)) bots.emplace_back(bot);
+  // Stage direction: he takes no harm meanwhile.
+  const auto unharmedUntil = [&](const std::function<bool(const Handle<Object>&)>& each) {
+    return [&, each] { return me.Avatar().Health = 1, std::ranges::all_of(bots, each); };
+  };
+  // One that drew empty squads forty times over leaves, and leaves nothing.
+  ASSERT_TRUE(rig.RunUntil(
+      unharmedUntil([](const Handle<Object>& bot) { return !bot || bot->Get<NavAgent>().IsEnabled(); }), 30));
+  std::erase_if(bots, [](const Handle<Object>& bot) { return !bot; });
+  ASSERT_GT(bots.size(), std::size_t{kBots * 3 / 4});
+
+  const std::set<std::string> before = DroppedLoot(me.client);
+  for (const Handle<Object>& bot : bots) {
+    const auto& ai = bot->Get<TakeAI>();
+    ai.View().Send(calls::TakeDamageAI, To::AllBuffered, ai.Health + 0.6f);
+  }
+  ASSERT_TRUE(rig.RunUntil(unharmedUntil([](const Handle<Object>& bot) { return !bot; }), 10));
+  std::size_t guns = 0, medicine = 0;
+  for (const std::string& name : DroppedLoot(me.client)) {
+    if (before.contains(name)) continue;
+    const std::string& tag = me.client.scene.Find(name)->Tag();
+    guns += GunNumber(tag).has_value();
+    medicine += tag == ItemOf(Item::Kind::Medicine).tag;
+  }
+  EXPECT_EQ(guns, bots.size());
+  EXPECT_GT(medicine, 0u);
+  EXPECT_LT(medicine, bots.size() / 2);
 }
 
 TEST(ShootingBot, EachHitTakesTheConfiguredDamageOrAFifth) {
