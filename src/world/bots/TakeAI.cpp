@@ -27,7 +27,7 @@ constexpr int kLastOutfit = 19;
 constexpr float kFallAcceleration = 50;
 constexpr float kLostBelow = -100;
 constexpr float kZoneDamage = 0.02f;
-/// Medicine comes with one draw of these.
+/// An eliminated bot draws a number from 1 to the first; the second brings medicine.
 constexpr int kMedicineDraws = 5, kMedicineDraw = 4;
 /// How far from a roof or the sea it is set down on walkable ground.
 constexpr float kFootholdReach = 150;
