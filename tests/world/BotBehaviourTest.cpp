@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "combat/loot/LootRolls.h"
 #include "common/Keys.h"
 #include "common/Tags.h"
 #include "content/scenes/GameCatalog.h"
@@ -193,6 +194,57 @@ TEST_F(DownedBot, OneShotPastTheEndAtOnceLooksKnockedDownForTwoSecondsBeforeItIs
   EXPECT_LE(*outAt - *downAt, 3.05);
 }
 
+TEST(BotLoot, IsItsGunAndMedicineOneTimeInFive) {
+  Random random(1);
+  const int gun = *GunNumber("M24");
+  constexpr int kBots = 10000;
+  int medicine = 0;
+  for (int i = 0; i < kBots; ++i) {
+    const Belongings carried = TakeAI::Carried(gun, random);
+    ASSERT_EQ(carried.guns, (std::array<std::optional<int>, 2>{gun, {}}));
+    ASSERT_FALSE(carried.launcher || carried.scope || carried.bag || carried.helmet);
+    medicine += carried.medicine;
+  }
+  EXPECT_NEAR(medicine, kBots / 5, kBots / 100);
+}
+
+TEST(BotLoot, EliminatedBotsLeaveTheirGunsAndNowAndThenMedicine) {
+  Rig rig{GameCatalog()};
+  ScriptedPlayer& me = *StartSkirmish(rig, 1)[0];
+  constexpr int kBots = 30;
+  for (int i = 0; i < kBots; ++i)
+    me.client.Get<Network>().InstantiateRoomObject(BotWaves::PlayerNotReal, OnStreet(20, 5) + kUp * 150.0f);
+  rig.Step();
+  std::vector<Handle<Object>> bots;
+  for (Object* bot : me.client.scene.Tagged(tags::kBot)) bots.emplace_back(bot);
+  // Stage direction: he takes no harm meanwhile.
+  const auto unharmedUntil = [&](const std::function<bool(const Handle<Object>&)>& each) {
+    return [&, each] { return me.Avatar().Health = 1, std::ranges::all_of(bots, each); };
+  };
+  // One that drew empty squads forty times over leaves, and leaves nothing.
+  ASSERT_TRUE(rig.RunUntil(
+      unharmedUntil([](const Handle<Object>& bot) { return !bot || bot->Get<NavAgent>().IsEnabled(); }), 30));
+  std::erase_if(bots, [](const Handle<Object>& bot) { return !bot; });
+  ASSERT_GT(bots.size(), std::size_t{kBots * 3 / 4});
+
+  const std::set<std::string> before = DroppedLoot(me.client);
+  for (const Handle<Object>& bot : bots) {
+    const auto& ai = bot->Get<TakeAI>();
+    ai.View().Send(calls::TakeDamageAI, To::AllBuffered, ai.Health + 0.6f);
+  }
+  ASSERT_TRUE(rig.RunUntil(unharmedUntil([](const Handle<Object>& bot) { return !bot; }), 10));
+  std::size_t guns = 0, medicine = 0;
+  for (const std::string& name : DroppedLoot(me.client)) {
+    if (before.contains(name)) continue;
+    const std::string& tag = me.client.scene.Find(name)->Tag();
+    guns += GunNumber(tag).has_value();
+    medicine += tag == ItemOf(Item::Kind::Medicine).tag;
+  }
+  EXPECT_EQ(guns, bots.size());
+  EXPECT_GT(medicine, 0u);
+  EXPECT_LT(medicine, bots.size() / 2);
+}
+
 TEST(ShootingBot, EachHitTakesTheConfiguredDamageOrAFifth) {
   for (const std::optional<float> configured : {std::optional(0.35f), std::optional<float>()}) {
     Rig rig{GameCatalog()};
@@ -231,8 +283,101 @@ TEST_F(DownedBot, OneShotAgainAfterAMinuteIsTheShootersKill) {
   Give(me, {"M416", "5.56mm", "5.56mm"});
   Press(rig, me, "Slot1");
   me.AimAt(bot->Position() + kUp * 1.0f);
+  const std::string name = bot->Get<TakeAI>().NameObject;
   ASSERT_TRUE(rig.RunUntil([&] { return me.Avatar().results.numberKiller == 1; }, 20));
-  EXPECT_TRUE(rig.RunUntil([&] { return me.Sees("ELIMINATED"); }, 3));
+  EXPECT_TRUE(rig.RunUntil([&] { return me.Sees("ELIMINATED " + name); }, 3)) << name;
+}
+
+TEST_F(DownedBot, OnlyTheShotThatEliminatesAPlayerTellsHimTheBotsName) {
+  ASSERT_TRUE(bot);
+  me.client.prefs.Set(keys::DamageBotFloat, 0.2f);
+  const std::string name = bot->Get<TakeAI>().NameObject;
+  // In this order, for the last one leaves him eliminated.
+  constexpr struct {
+    float before;
+    bool named;
+  } kCases[] = {{0.3f, false}, {-0.29f, false}, {-0.3f, true}};
+  for (const auto& [before, named] : kCases) {
+    // Stage direction: he stands before it, as hurt as the case says, until it hits him.
+    me.Avatar().Health = before;
+    ASSERT_TRUE(rig.RunUntil(
+        [&] {
+          if (me.Avatar().Health < before - 0.1f) return true;
+          if (bot->Get<CharacterController>().IsGrounded() && glm::distance(me.Position(), bot->Position()) > 12)
+            me.Place(bot->Position() + Vec3{8, 0, 0}, bot->Position());
+          me.Avatar().Health = before;
+          return false;
+        },
+        30))
+        << before;
+    if (named) {
+      EXPECT_TRUE(rig.RunUntil([&] { return me.Sees("ELIMINATED BY " + name); }, 0.5)) << before;
+    } else {
+      rig.Run(0.5);
+      EXPECT_FALSE(me.Sees("ELIMINATED BY")) << before;
+    }
+  }
+}
+
+TEST(HuntingBots, RunAtFourteenAndStopToShootFiftyToAHundredAndThirtyAway) {
+  Rig rig{GameCatalog()};
+  ScriptedPlayer& me = *StartSkirmish(rig, 1)[0];
+  const Vec3 home = me.Position();
+  // Stage direction: they are called while he stands far along the street, so that they land far from where he
+  // then stands still.
+  constexpr int kBots = 40;
+  me.Place(OnStreet(350), home);
+  for (int i = 0; i < kBots; ++i)
+    me.client.Get<Network>().InstantiateRoomObject(BotWaves::PlayerNotReal, OnStreet(20, 5) + kUp * 150.0f);
+  rig.Step();
+  me.Place(home, OnStreet(100, 5));
+
+  struct Hunter {
+    Handle<Object> body;
+    Vec3 last{0};
+    double movingSince = -1, runTime = 0;
+    float run = 0;
+    std::optional<float> firedFrom;
+  };
+  std::vector<Hunter> hunters;
+  for (Object* bot : me.client.scene.Tagged(tags::kBot)) hunters.push_back({bot});
+  ASSERT_EQ(hunters.size(), std::size_t{kBots});
+  const auto allFired = [&] {
+    me.Avatar().Health = 1;
+    // One that drew empty squads forty times over has gone.
+    std::erase_if(hunters, [](const Hunter& hunter) { return !hunter.body; });
+    bool all = true;
+    for (Hunter& hunter : hunters) {
+      const Vec3 at = hunter.body->Position();
+      const float away = glm::distance(at, me.Position());
+      if (hunter.movingSince < 0 && hunter.body->Get<NavAgent>().IsEnabled()) hunter.movingSince = rig.Now();
+      // From when it is up to speed, past the spot that the landing put it on, until it comes near.
+      if (hunter.movingSince >= 0 && rig.Now() - hunter.movingSince > 0.5 && away > 135) {
+        hunter.run += glm::length(Flat(at - hunter.last));
+        hunter.runTime += Rig::kFrameSeconds;
+      }
+      hunter.last = at;
+      if (!hunter.firedFrom && hunter.body->Get<Animator>().GetBool("Fire")) hunter.firedFrom = away;
+      all &= hunter.firedFrom.has_value();
+    }
+    return all;
+  };
+  ASSERT_TRUE(rig.RunUntil(allFired, 60));
+  ASSERT_GT(hunters.size(), std::size_t{kBots * 3 / 4});
+
+  float nearest = 1000, farthest = 0;
+  for (const Hunter& hunter : hunters) {
+    ASSERT_GT(hunter.runTime, 2);
+    EXPECT_NEAR(hunter.run / hunter.runTime, 14, 0.5);
+    // Its step comes every fifth frame, so it may be up to that much of its run inside the distance that it drew.
+    EXPECT_GE(*hunter.firedFrom, 50 - 1.5f);
+    EXPECT_LE(*hunter.firedFrom, 130);
+    nearest = std::min(nearest, *hunter.firedFrom);
+    farthest = std::max(farthest, *hunter.firedFrom);
+  }
+  // Each draws its own distance, and forty of them spread over the range.
+  EXPECT_LT(nearest, 60);
+  EXPECT_GT(farthest, 120);
 }
 
 }  // namespace

@@ -27,6 +27,8 @@ constexpr int kLastOutfit = 19;
 constexpr float kFallAcceleration = 50;
 constexpr float kLostBelow = -100;
 constexpr float kZoneDamage = 0.02f;
+/// An eliminated bot draws a number from 1 to the first; the second brings medicine.
+constexpr int kMedicineDraws = 5, kMedicineDraw = 4;
 /// How far from a roof or the sea it is set down on walkable ground.
 constexpr float kFootholdReach = 150;
 
@@ -173,10 +175,13 @@ void TakeAI::Remove() {
   if (!std::exchange(EndBotLife, true)) View().Send(calls::DestoryProp, To::All, NameObject, "Bot");
 }
 
+Belongings TakeAI::Carried(int weapon, Random& random) {
+  return {.guns = {weapon}, .medicine = random.Int(1, kMedicineDraws) == kMedicineDraw};
+}
+
 void TakeAI::DropLoot() {
   Random& random = GetClient().random;
-  const Belongings carried{.guns = {WeaponListNum[NumberRandomWeapon]}, .medicine = random.Int(1, 5) == 4};
-  SendLoot(View(), RollDeathDrop(random, carried), Self().Position());
+  SendLoot(View(), RollDeathDrop(random, Carried(WeaponListNum[NumberRandomWeapon], random)), Self().Position());
 }
 
 void TakeAI::OnTriggerEnter(Object& other) {

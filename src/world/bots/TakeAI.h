@@ -7,6 +7,8 @@ namespace zd {
 
 class Animator;
 class FxMandid;
+class Random;
+struct Belongings;
 
 /// A bot's network address, health and life: its fall from the sky, knock-down, elimination and loot. Only the master
 /// client's copy decides; a copy whose client becomes master takes over.
@@ -20,6 +22,8 @@ class TakeAI final : public BotTarget {
   /// Takes one of the first `choices` of the guns that bots carry; `ShowWeapon` tells everyone.
   void DrawWeapon(int choices);
   void ShowWeapon();
+  /// What one that carries this gun leaves when it is eliminated: the gun, and medicine one time in five.
+  static Belongings Carried(int weapon, Random& random);
 
   void Awake() override;
   void Start() override;

@@ -34,6 +34,9 @@ class Island : public testing::Test {
     return hit ? hit->point.y : -1e9f;
   }
   static bool Shows(const Object& object) { return object.Get<MeshRenderer>().IsRunning(); }
+  const IslandLayout::Door& FirstDoor(bool closedAt180) const {
+    return *std::ranges::find(layout.doors, closedAt180, &IslandLayout::Door::closedAt180);
+  }
 
   const IslandLayout& layout = IslandLayout::Get();
   Client client;
@@ -97,11 +100,28 @@ TEST_F(Island, EveryDoorStopsAWalkerUntilItIsOpened) {
   for (const IslandLayout::Door& door : layout.doors) EXPECT_TRUE(getsIn(door)) << door.name;
 }
 
+TEST_F(Island, APlainDoorSwingsOpenTo130AndOneHungFromTheOtherJambTo70) {
+  constexpr struct {
+    bool closedAt180;
+    float shut, open;
+  } kCases[] = {{false, 0, 130}, {true, 180, 70}};
+  for (const auto& [closedAt180, shut, open] : kCases) {
+    const IslandLayout::Door& door = FirstDoor(closedAt180);
+    const Object& leaf = *client.scene.Find(door.name);
+    const auto yaw = [&] { return ToEuler(leaf.LocalRotation()).y; };
+    EXPECT_NEAR(DeltaAngle(shut, yaw()), 0, 0.5f) << door.name;
+    DoorScript::ChangeNamed(client.scene, door.name);
+    Wait(0.1f);
+    // On its way from shut, not there at once.
+    EXPECT_GT(std::abs(DeltaAngle(shut, yaw())), 5) << door.name;
+    EXPECT_GT(std::abs(DeltaAngle(open, yaw())), 5) << door.name;
+    Wait(2.4f);
+    EXPECT_NEAR(DeltaAngle(open, yaw()), 0, 0.5f) << door.name;
+  }
+}
+
 TEST_F(Island, ADoorShutInMidSwingEndsUpShutAndSolidWhicheverJambItHangsFrom) {
-  const auto first = [&](bool closedAt180) {
-    return *std::ranges::find(layout.doors, closedAt180, &IslandLayout::Door::closedAt180);
-  };
-  for (const IslandLayout::Door& door : {first(false), first(true)}) {
+  for (const IslandLayout::Door& door : {FirstDoor(false), FirstDoor(true)}) {
     const Vec3 outwards = door.hinge.Rotation() * kForward, middle = door.threshold + kUp * 3.0f;
     DoorScript::ChangeNamed(client.scene, door.name);
     Wait(1.9f);
