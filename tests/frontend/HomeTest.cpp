@@ -10,6 +10,7 @@
 #include "frontend/screens/SmallScreens.h"
 #include "harness/Home.h"
 #include "lobby/LobbyPlayer.h"
+#include "platform/ads/Ads.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
@@ -50,17 +51,68 @@ TEST(Home, BrowsingSkinsStopsAtTheEndsAndLeavingRestoresTheWornOne) {
   for (int i = 0; i < 40; ++i) Press(rig, player, "NextSkin");
   EXPECT_TRUE(player.Sees("30000"));
 
-  const auto pressBack = [&] {
-    player.client.Get<Input>().Press(InputKey::Escape);
-    player.client.Get<Input>().Release(InputKey::Escape);
-    rig.Run(0.1);
-  };
-  pressBack();
+  Press(rig, player, "ClosePage");
   EXPECT_EQ(character.numClothechar, 0);
-  EXPECT_FALSE(player.CanPress("QUIT")) << "the page takes the back key first";
-  pressBack();
+}
+
+/// Presses and lets go of a key, a frame each.
+void Strike(Rig& rig, ScriptedPlayer& player, InputKey key) {
+  Input& keys = player.client.Get<Input>();
+  keys.Press(key);
+  rig.Step();
+  keys.Release(key);
+  rig.Step();
+}
+
+TEST(Home, TheBackKeyAsksToQuitOverEveryPageAndPromptAndStayLeavesThemAsTheyWere) {
+  Rig rig(GameCatalog());
+  ScriptedPlayer& player = EnterLobby(rig, "Ann");
+  struct Case {
+    std::vector<std::string_view> open;
+    std::string_view stillThere;  ///< A control of what is open, covered while the exit panel shows.
+    std::string_view close;
+  };
+  const Case cases[] = {{{}, "Start", {}},
+                        {{"Skins", "NextSkin"}, "NextSkin", "ClosePage"},
+                        {{"Weapons"}, "BuyOrSelect", "ClosePage"},
+                        {{"Profile"}, "Close", "Close"},
+                        {{"Extras", "Repair"}, "BRIGHTEN", "LATER"},
+                        {{"Start"}, "BattleRoyale", "Close"}};
+  const auto& character = player.client.scene.Find("Character")->Get<LobbyPlayer>();
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.stillThere);
+    for (const std::string_view button : each.open) Press(rig, player, button);
+    const int skin = character.numClothechar;
+    Strike(rig, player, InputKey::Escape);
+    EXPECT_TRUE(player.CanPress("STAY")) << "the exit panel shows on top";
+    EXPECT_FALSE(player.CanPress(each.stillThere)) << "and covers what is open";
+    Strike(rig, player, InputKey::Escape);
+    EXPECT_TRUE(player.CanPress("STAY")) << "a second press changes nothing";
+    Press(rig, player, "STAY");
+    EXPECT_TRUE(player.CanPress(each.stillThere)) << "staying leaves what was open";
+    EXPECT_EQ(character.numClothechar, skin);
+    if (!each.close.empty()) Press(rig, player, each.close);
+  }
+  Strike(rig, player, InputKey::Escape);
   Press(rig, player, "QUIT");
   EXPECT_TRUE(player.client.Get<Device>().quitRequested);
+}
+
+TEST(Home, AnAdvertsScreenTakesTheBackKeyFromTheGame) {
+  Rig rig(GameCatalog());
+  ScriptedPlayer& player = EnterLobby(rig, "Ann");
+  Advert& video = player.client.Get<Ads>().rewardedVideo;
+  player.client.Get<Ads>().Initialize("app");
+  video.Load("unit");
+  rig.Await(
+      "the video", [&] { return video.IsLoaded(); }, 1);
+  video.Show();
+  rig.Step();
+  Strike(rig, player, InputKey::Escape);
+  EXPECT_FALSE(player.CanPress("CloseAdvert")) << "the advert closes on its own key";
+  EXPECT_FALSE(player.CanPress("STAY"));
+  Strike(rig, player, InputKey::Escape);
+  EXPECT_TRUE(player.CanPress("STAY"));
 }
 
 TEST(Home, SkinsZeroOneAndSixAreOwnedFromTheStartAndTheOthersOfferTheirPrice) {
