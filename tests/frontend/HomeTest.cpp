@@ -131,6 +131,43 @@ TEST(Home, SkinsZeroOneAndSixAreOwnedFromTheStartAndTheOthersOfferTheirPrice) {
   }
 }
 
+TEST(Home, ABoughtSkinCostsItsPriceOnceAndStaysOwned) {
+  Rig rig(GameCatalog());
+  ScriptedPlayer& player = EnterLobby(rig, "Ann");
+  const Prefs& prefs = player.client.prefs;
+  // The lobby's character, in whichever lobby is loaded.
+  const auto character = [&]() -> const LobbyPlayer& {
+    return player.client.scene.Find("Character")->Get<LobbyPlayer>();
+  };
+  const auto offerSkinTwo = [&] {
+    Press(rig, player, "Skins");
+    for (int i = 0; i < 2; ++i) Press(rig, player, "NextSkin");
+  };
+  offerSkinTwo();
+  Press(rig, player, "BuyOrUse");
+  EXPECT_TRUE(player.Sees("BUY COINS"));
+  EXPECT_EQ(profile::Coins(prefs), 100) << "too few coins buy nothing";
+  Press(rig, player, "ClosePage");
+
+  profile::AddCoins(player.client.prefs, 700);
+  offerSkinTwo();
+  Press(rig, player, "BuyOrUse");
+  EXPECT_EQ(profile::Coins(prefs), 100);
+  EXPECT_EQ(prefs.Get(keys::PlayerCharacter), 2);
+  Press(rig, player, "NextSkin");
+  Press(rig, player, "PreviousSkin");
+  EXPECT_EQ(character().TextButtonBuy->text, "USE") << "owned once bought";
+  Press(rig, player, "ClosePage");
+  player.client.LoadScene(scenes::kLobby);
+  rig.Step();
+  AwaitHome(rig, player);
+  Press(rig, player, "Skins");
+  Press(rig, player, "NextSkin");
+  Press(rig, player, "PreviousSkin");
+  EXPECT_EQ(character().numClothechar, 2);
+  EXPECT_EQ(character().TextButtonBuy->text, "USE") << "and in the next lobby";
+}
+
 TEST(Home, TheExtrasUnfoldAndTheirPanelsOpenAndClose) {
   Rig rig(GameCatalog());
   ScriptedPlayer& player = EnterLobby(rig, "Ann");
@@ -322,6 +359,17 @@ TEST(Home, ABoughtWeaponSkinIsWornAndEveryTileShowsWhetherItIsOwned) {
   EXPECT_EQ(priceOf(2), "OWNED");
   EXPECT_EQ(priceOf(3), "1000");
 
+  Press(rig, player, "Style1");
+  Press(rig, player, "BuyOrSelect");
+  EXPECT_EQ(prefs.Get(keys::PlayerWeaponStyle), 1) << "an owned skin is chosen";
+  EXPECT_TRUE(player.CanPress("Start")) << "and the shop is left";
+  Press(rig, player, "Weapons");
+  Press(rig, player, "Style2");
+  Press(rig, player, "BuyOrSelect");
+  EXPECT_EQ(prefs.Get(keys::PlayerWeaponStyle), 2);
+  EXPECT_EQ(profile::Coins(prefs), 0) << "for nothing";
+
+  Press(rig, player, "Weapons");
   Press(rig, player, "Style3");
   Press(rig, player, "BuyOrSelect");
   EXPECT_EQ(prefs.Get(keys::PlayerWeaponStyle), 2) << "too few coins";
