@@ -16,6 +16,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Light.h"
 #include "platform/text/Arabic.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 
 namespace zd {
@@ -252,14 +253,23 @@ TEST(Home, TheKeysOpenAndCloseThePrompts) {
   EXPECT_TRUE(player.CanPress("Start"));
 }
 
-TEST(Home, AnOverlayThatNobodyHidesEndsByItself) {
+TEST(Home, AnOverlayFillsItsBarAndEndsByItselfIfNobodyHidesIt) {
   Rig rig(GameCatalog());
   ScriptedPlayer& player = EnterLobby(rig, "Ann");
   auto& loading = *player.client.scene.FindFirst<LoadingManager>();
-  for (const auto& [start, seconds] :
-       {std::pair(&LoadingManager::LoadingStartGame, 3.5), {&LoadingManager::LoadingStartGameForMatch, 99.5}}) {
-    (loading.*start)();
-    rig.Run(seconds - 0.1);
+  struct Case {
+    void (LoadingManager::*start)();
+    double seconds;
+    float firstFill, fillPerSecond;
+  };
+  for (const Case& each : {Case{&LoadingManager::LoadingStartGame, 3.5, 0, 0.25f},
+                           Case{&LoadingManager::LoadingStartGameForMatch, 99.5, 0.5f, 1 / 70.0f}}) {
+    SCOPED_TRACE(each.seconds);
+    (loading.*each.start)();
+    const double started = rig.Now();
+    rig.Run(1);
+    EXPECT_NEAR(loading.scroolmove->fillAmount, each.firstFill + each.fillPerSecond * (rig.Now() - started), 0.002);
+    rig.Run(each.seconds - 1.1);
     EXPECT_FALSE(player.CanPress("Start"));
     rig.Run(0.2);
     EXPECT_TRUE(player.CanPress("Start"));
