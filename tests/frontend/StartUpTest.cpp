@@ -11,8 +11,10 @@
 #include "frontend/startup/ServerConfig.h"
 #include "frontend/startup/SignUp.h"
 #include "frontend/startup/StartLoading.h"
+#include "frontend/startup/StartScaneSetting.h"
 #include "harness/Home.h"
 #include "platform/device/Device.h"
+#include "platform/render/Quality.h"
 #include "platform/ui/Label.h"
 #include "world/NameScript.h"
 
@@ -234,6 +236,25 @@ TEST_F(StartUp, StayingAfterClosingTheSignUpLeadsBackToItNotHome) {
   Press(rig, player, "SIGN UP");
   AwaitHome(rig, player);
   EXPECT_EQ(client.prefs.Get(keys::PlayerName), "Bo");
+}
+
+TEST_F(StartUp, ASignUpMeasuresTheFrameRateForSixSecondsAndChoosesTheQuality) {
+  client.prefs = {};
+  client.LoadScene(scenes::kLobby);
+  Press(rig, player, "Nickname");
+  player.Type("Newcomer");
+  Press(rig, player, "SIGN UP");
+  rig.Await(
+      "the nickname taken", [&] { return client.prefs.Has(keys::IsFirstOpen); }, 10);
+  // Gone once the lobby is loaded again.
+  const Handle<StartScaneSetting> signUp = client.scene.FindFirst<StartScaneSetting>();
+  rig.Run(6 - 0.05);
+  EXPECT_TRUE(signUp) << "still measuring";
+  EXPECT_FALSE(client.prefs.Has(keys::Quality));
+  rig.Run(0.1);
+  EXPECT_FALSE(signUp) << "the lobby again, as a known player";
+  EXPECT_EQ(client.prefs.Get(keys::Quality), "High") << "at the rig's 50 frames a second";
+  EXPECT_EQ(client.Get<Quality>().level, Quality::kHigh);
 }
 
 TEST_F(StartUp, TheSignUpButtonRefusesAnEmptyNameAndTheFieldHoldsWhatTheServerTakes) {
