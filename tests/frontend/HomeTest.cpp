@@ -10,11 +10,13 @@
 #include "frontend/screens/SmallScreens.h"
 #include "harness/Home.h"
 #include "lobby/LobbyPlayer.h"
+#include "platform/ads/Ads.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/render/Light.h"
 #include "platform/text/Arabic.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 
 namespace zd {
@@ -50,17 +52,68 @@ TEST(Home, BrowsingSkinsStopsAtTheEndsAndLeavingRestoresTheWornOne) {
   for (int i = 0; i < 40; ++i) Press(rig, player, "NextSkin");
   EXPECT_TRUE(player.Sees("30000"));
 
-  const auto pressBack = [&] {
-    player.client.Get<Input>().Press(InputKey::Escape);
-    player.client.Get<Input>().Release(InputKey::Escape);
-    rig.Run(0.1);
-  };
-  pressBack();
+  Press(rig, player, "ClosePage");
   EXPECT_EQ(character.numClothechar, 0);
-  EXPECT_FALSE(player.CanPress("QUIT")) << "the page takes the back key first";
-  pressBack();
+}
+
+/// Presses and lets go of a key, a frame each.
+void Strike(Rig& rig, ScriptedPlayer& player, InputKey key) {
+  Input& keys = player.client.Get<Input>();
+  keys.Press(key);
+  rig.Step();
+  keys.Release(key);
+  rig.Step();
+}
+
+TEST(Home, TheBackKeyAsksToQuitOverEveryPageAndPromptAndStayLeavesThemAsTheyWere) {
+  Rig rig(GameCatalog());
+  ScriptedPlayer& player = EnterLobby(rig, "Ann");
+  struct Case {
+    std::vector<std::string_view> open;
+    std::string_view stillThere;  ///< A control of what is open, covered while the exit panel shows.
+    std::string_view close;
+  };
+  const Case cases[] = {{{}, "Start", {}},
+                        {{"Skins", "NextSkin"}, "NextSkin", "ClosePage"},
+                        {{"Weapons"}, "BuyOrSelect", "ClosePage"},
+                        {{"Profile"}, "Close", "Close"},
+                        {{"Extras", "Repair"}, "BRIGHTEN", "LATER"},
+                        {{"Start"}, "BattleRoyale", "Close"}};
+  const auto& character = player.client.scene.Find("Character")->Get<LobbyPlayer>();
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.stillThere);
+    for (const std::string_view button : each.open) Press(rig, player, button);
+    const int skin = character.numClothechar;
+    Strike(rig, player, InputKey::Escape);
+    EXPECT_TRUE(player.CanPress("STAY")) << "the exit panel shows on top";
+    EXPECT_FALSE(player.CanPress(each.stillThere)) << "and covers what is open";
+    Strike(rig, player, InputKey::Escape);
+    EXPECT_TRUE(player.CanPress("STAY")) << "a second press changes nothing";
+    Press(rig, player, "STAY");
+    EXPECT_TRUE(player.CanPress(each.stillThere)) << "staying leaves what was open";
+    EXPECT_EQ(character.numClothechar, skin);
+    if (!each.close.empty()) Press(rig, player, each.close);
+  }
+  Strike(rig, player, InputKey::Escape);
   Press(rig, player, "QUIT");
   EXPECT_TRUE(player.client.Get<Device>().quitRequested);
+}
+
+TEST(Home, AnAdvertsScreenTakesTheBackKeyFromTheGame) {
+  Rig rig(GameCatalog());
+  ScriptedPlayer& player = EnterLobby(rig, "Ann");
+  Advert& video = player.client.Get<Ads>().rewardedVideo;
+  player.client.Get<Ads>().Initialize("app");
+  video.Load("unit");
+  rig.Await(
+      "the video", [&] { return video.IsLoaded(); }, 1);
+  video.Show();
+  rig.Step();
+  Strike(rig, player, InputKey::Escape);
+  EXPECT_FALSE(player.CanPress("CloseAdvert")) << "the advert closes on its own key";
+  EXPECT_FALSE(player.CanPress("STAY"));
+  Strike(rig, player, InputKey::Escape);
+  EXPECT_TRUE(player.CanPress("STAY"));
 }
 
 TEST(Home, SkinsZeroOneAndSixAreOwnedFromTheStartAndTheOthersOfferTheirPrice) {
@@ -77,6 +130,43 @@ TEST(Home, SkinsZeroOneAndSixAreOwnedFromTheStartAndTheOthersOfferTheirPrice) {
     EXPECT_EQ(character.ImagecoininTextButtonBuy->IsActiveSelf(), offers[skin] != "USE");
     Press(rig, player, "NextSkin");
   }
+}
+
+TEST(Home, ABoughtSkinCostsItsPriceOnceAndStaysOwned) {
+  Rig rig(GameCatalog());
+  ScriptedPlayer& player = EnterLobby(rig, "Ann");
+  const Prefs& prefs = player.client.prefs;
+  // The lobby's character, in whichever lobby is loaded.
+  const auto character = [&]() -> const LobbyPlayer& {
+    return player.client.scene.Find("Character")->Get<LobbyPlayer>();
+  };
+  const auto offerSkinTwo = [&] {
+    Press(rig, player, "Skins");
+    for (int i = 0; i < 2; ++i) Press(rig, player, "NextSkin");
+  };
+  offerSkinTwo();
+  Press(rig, player, "BuyOrUse");
+  EXPECT_TRUE(player.Sees("BUY COINS"));
+  EXPECT_EQ(profile::Coins(prefs), 100) << "too few coins buy nothing";
+  Press(rig, player, "ClosePage");
+
+  profile::AddCoins(player.client.prefs, 700);
+  offerSkinTwo();
+  Press(rig, player, "BuyOrUse");
+  EXPECT_EQ(profile::Coins(prefs), 100);
+  EXPECT_EQ(prefs.Get(keys::PlayerCharacter), 2);
+  Press(rig, player, "NextSkin");
+  Press(rig, player, "PreviousSkin");
+  EXPECT_EQ(character().TextButtonBuy->text, "USE") << "owned once bought";
+  Press(rig, player, "ClosePage");
+  player.client.LoadScene(scenes::kLobby);
+  rig.Step();
+  AwaitHome(rig, player);
+  Press(rig, player, "Skins");
+  Press(rig, player, "NextSkin");
+  Press(rig, player, "PreviousSkin");
+  EXPECT_EQ(character().numClothechar, 2);
+  EXPECT_EQ(character().TextButtonBuy->text, "USE") << "and in the next lobby";
 }
 
 TEST(Home, TheExtrasUnfoldAndTheirPanelsOpenAndClose) {
@@ -163,14 +253,23 @@ TEST(Home, TheKeysOpenAndCloseThePrompts) {
   EXPECT_TRUE(player.CanPress("Start"));
 }
 
-TEST(Home, AnOverlayThatNobodyHidesEndsByItself) {
+TEST(Home, AnOverlayFillsItsBarAndEndsByItselfIfNobodyHidesIt) {
   Rig rig(GameCatalog());
   ScriptedPlayer& player = EnterLobby(rig, "Ann");
   auto& loading = *player.client.scene.FindFirst<LoadingManager>();
-  for (const auto& [start, seconds] :
-       {std::pair(&LoadingManager::LoadingStartGame, 3.5), {&LoadingManager::LoadingStartGameForMatch, 99.5}}) {
-    (loading.*start)();
-    rig.Run(seconds - 0.1);
+  struct Case {
+    void (LoadingManager::*start)();
+    double seconds;
+    float firstFill, fillPerSecond;
+  };
+  for (const Case& each : {Case{&LoadingManager::LoadingStartGame, 3.5, 0, 0.25f},
+                           Case{&LoadingManager::LoadingStartGameForMatch, 99.5, 0.5f, 1 / 70.0f}}) {
+    SCOPED_TRACE(each.seconds);
+    (loading.*each.start)();
+    const double started = rig.Now();
+    rig.Run(1);
+    EXPECT_NEAR(loading.scroolmove->fillAmount, each.firstFill + each.fillPerSecond * (rig.Now() - started), 0.002);
+    rig.Run(each.seconds - 1.1);
     EXPECT_FALSE(player.CanPress("Start"));
     rig.Run(0.2);
     EXPECT_TRUE(player.CanPress("Start"));
@@ -270,6 +369,17 @@ TEST(Home, ABoughtWeaponSkinIsWornAndEveryTileShowsWhetherItIsOwned) {
   EXPECT_EQ(priceOf(2), "OWNED");
   EXPECT_EQ(priceOf(3), "1000");
 
+  Press(rig, player, "Style1");
+  Press(rig, player, "BuyOrSelect");
+  EXPECT_EQ(prefs.Get(keys::PlayerWeaponStyle), 1) << "an owned skin is chosen";
+  EXPECT_TRUE(player.CanPress("Start")) << "and the shop is left";
+  Press(rig, player, "Weapons");
+  Press(rig, player, "Style2");
+  Press(rig, player, "BuyOrSelect");
+  EXPECT_EQ(prefs.Get(keys::PlayerWeaponStyle), 2);
+  EXPECT_EQ(profile::Coins(prefs), 0) << "for nothing";
+
+  Press(rig, player, "Weapons");
   Press(rig, player, "Style3");
   Press(rig, player, "BuyOrSelect");
   EXPECT_EQ(prefs.Get(keys::PlayerWeaponStyle), 2) << "too few coins";

@@ -11,8 +11,10 @@
 #include "frontend/startup/ServerConfig.h"
 #include "frontend/startup/SignUp.h"
 #include "frontend/startup/StartLoading.h"
+#include "frontend/startup/StartScaneSetting.h"
 #include "harness/Home.h"
 #include "platform/device/Device.h"
+#include "platform/render/Quality.h"
 #include "platform/ui/Label.h"
 #include "world/NameScript.h"
 
@@ -102,6 +104,22 @@ TEST(Download, ItsCountIsWrittenTwiceASecondFrom2500MegabytesAndOnceBelow) {
   }
 }
 
+TEST(Download, ItsSizeIsShownInMegabytesOfAThousandKilobytesOfAThousandBytes) {
+  for (const auto& [bytes, shown] : {std::pair<std::uint64_t, std::string_view>{0, "0"},
+                                     {49'999, "0"},
+                                     {99'999, "0.1"},
+                                     {1'000'000, "1"},
+                                     {1'049'999, "1"},
+                                     {1'050'000, "1"},
+                                     {1'150'000, "1.2"},
+                                     {1'250'000, "1.2"},
+                                     {1'999'999, "2"},
+                                     {97'500'000, "97.5"},
+                                     {97'549'999, "97.5"}}) {
+    EXPECT_EQ(fmt::format("{}", StartLoading::Megabytes(bytes)), shown) << bytes;
+  }
+}
+
 TEST_F(StartUp, FourFailuresShowThePanelAndALaterEntryAsksForNothing) {
   Tamper(web::kDataTwo, {500, rig.Web().Config().Record()});
   client.LoadScene(scenes::kLobby);
@@ -124,6 +142,19 @@ TEST_F(StartUp, FourFailuresShowThePanelAndALaterEntryAsksForNothing) {
   const auto& names = client.scene.FindWithTag(tags::kBotNames)->Get<NameScript>().FetchNames;
   ASSERT_EQ(names.size(), NameScript::kSlots);
   EXPECT_EQ(names.front(), "Ann");
+}
+
+TEST_F(StartUp, TheConfigurationAndTheNamesShareFourTries) {
+  int configurationsRefused = 0;
+  rig.Web().tamper = [&](std::string_view target, web::Response& reply) {
+    const bool refused = target.find(web::kGetName) != target.npos ||
+                         (target.find(web::kDataTwo) != target.npos && configurationsRefused++ < 3);
+    if (refused) reply = {500, "busy"};
+  };
+  client.LoadScene(scenes::kLobby);
+  AwaitRetry();
+  EXPECT_EQ(rig.Web().TimesAsked(web::kDataTwo), 4);
+  EXPECT_EQ(rig.Web().TimesAsked(web::kGetName), 1) << "the names get the last try";
 }
 
 TEST_F(StartUp, TheBotsNamesLeaveOutThoseThatCouldNotTravel) {
@@ -205,6 +236,25 @@ TEST_F(StartUp, StayingAfterClosingTheSignUpLeadsBackToItNotHome) {
   Press(rig, player, "SIGN UP");
   AwaitHome(rig, player);
   EXPECT_EQ(client.prefs.Get(keys::PlayerName), "Bo");
+}
+
+TEST_F(StartUp, ASignUpMeasuresTheFrameRateForSixSecondsAndChoosesTheQuality) {
+  client.prefs = {};
+  client.LoadScene(scenes::kLobby);
+  Press(rig, player, "Nickname");
+  player.Type("Newcomer");
+  Press(rig, player, "SIGN UP");
+  rig.Await(
+      "the nickname taken", [&] { return client.prefs.Has(keys::IsFirstOpen); }, 10);
+  // Gone once the lobby is loaded again.
+  const Handle<StartScaneSetting> signUp = client.scene.FindFirst<StartScaneSetting>();
+  rig.Run(6 - 0.05);
+  EXPECT_TRUE(signUp) << "still measuring";
+  EXPECT_FALSE(client.prefs.Has(keys::Quality));
+  rig.Run(0.1);
+  EXPECT_FALSE(signUp) << "the lobby again, as a known player";
+  EXPECT_EQ(client.prefs.Get(keys::Quality), "High") << "at the rig's 50 frames a second";
+  EXPECT_EQ(client.Get<Quality>().level, Quality::kHigh);
 }
 
 TEST_F(StartUp, TheSignUpButtonRefusesAnEmptyNameAndTheFieldHoldsWhatTheServerTakes) {

@@ -41,6 +41,14 @@ TEST_F(Matchmaking, PlayersOfOneRegionMeetWhateverTheirGraphics) {
   Press(rig, cy, "Asia");
   AwaitText(rig, cy, "ASIA");
   EXPECT_EQ(cy.client.prefs.Get(keys::NameServer), "asia");
+  AwaitHome(rig, cy);
+  Press(rig, cy, "Region");
+  Press(rig, cy, "Asia");
+  EXPECT_FALSE(cy.CanPress("Asia")) << "the chosen region only closes the panel";
+  for (const double until = rig.Now() + 1; rig.Now() < until; rig.Step()) {
+    ASSERT_EQ(NetOf(cy).State(), NetworkState::JoinedLobby);
+    ASSERT_TRUE(cy.CanPress("Start"));
+  }
 
   PressStart(rig, ann);
   EXPECT_TRUE(ann.Sees("00:00"));
@@ -51,6 +59,29 @@ TEST_F(Matchmaking, PlayersOfOneRegionMeetWhateverTheirGraphics) {
   EXPECT_EQ(AwaitRoom(bo), AwaitRoom(ann));
   EXPECT_EQ(bo.client.scene.Index(), scenes::kIslandPlain);
   EXPECT_THAT(AwaitRoom(cy), MatchesRegex("Cy .*"));
+}
+
+TEST_F(Matchmaking, EachModesRoomIsListedWithItsNumberOfPlayersAndItsMap) {
+  ScriptedPlayer& bo = EnterLobby(rig, "Bo");
+  struct Case {
+    std::string_view mode;
+    int players, map;
+  };
+  for (const Case& each : {Case{"BattleRoyale", 24, 1}, Case{"VorezodUred", 10, 2}}) {
+    SCOPED_TRACE(each.mode);
+    ScriptedPlayer& host = EnterLobby(rig, fmt::format("Host{}", each.map));
+    PressStart(rig, host, each.mode);
+    const std::string room = AwaitRoom(host);
+    const auto listed = [&] {
+      const auto& rooms = NetOf(bo).RoomList();
+      const auto found = std::ranges::find(rooms, room, &RoomInfo::name);
+      return found == rooms.end() ? nullptr : &*found;
+    };
+    rig.Await(
+        "the room in another's list", [&] { return listed() != nullptr; }, 15);
+    EXPECT_EQ(listed()->options.maxPlayers, each.players);
+    EXPECT_EQ(listed()->options.properties, (std::vector{RoomProperty{"map", each.map}}));
+  }
 }
 
 TEST_F(Matchmaking, ARefusedPublicRoomLeadsToANewOneAndARefusedPartyRoomHome) {
@@ -99,13 +130,16 @@ TEST(Ping, ItsColourFollowsItsBand) {
     int latencyMs;
     int red, green, blue;
   };
-  for (const Case each : {Case{100, 127, 255, 121}, Case{500, 255, 255, 100}, Case{900, 255, 50, 50}}) {
+  // The service measures the link's latency as the round trip.
+  const Case cases[] = {{1, 127, 255, 121},   {339, 127, 255, 121}, {340, 255, 255, 100},
+                        {699, 255, 255, 100}, {700, 255, 50, 50},   {900, 255, 50, 50}};
+  for (const Case each : cases) {
     SCOPED_TRACE(each.latencyMs);
     Rig rig(GameCatalog(), {.link = {.latencyMs = each.latencyMs}});
     const ScriptedPlayer& ann = EnterLobby(rig, "Ann");
     rig.Run(6);
     const Label& ping = *ann.client.scene.FindFirst<Launcher>()->PingServer;
-    EXPECT_THAT(ping.text, MatchesRegex("[0-9]+ms"));
+    EXPECT_EQ(ping.text, fmt::format("{}ms", each.latencyMs));
     EXPECT_EQ(ping.color, Rgb(each.red << 16 | each.green << 8 | each.blue));
   }
 }

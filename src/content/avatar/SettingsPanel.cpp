@@ -44,8 +44,8 @@ void AddSettingsPanel(PlayerSettingScriptNow& avatar, Object& layer) {
           layer, "SettingButtonn", corner, Icon::Gear, [&] { settings.SettingButton(); }, InputKey::Escape)
           .Self();
 
-  const kit::Dialog dialog =
-      kit::Modal(layer, "ExitPanal", {470, 450}, "SETTINGS", [&] { settings.ExitSettingButton(); });
+  const kit::Dialog dialog = kit::Modal(
+      layer, "ExitPanal", {470, 450}, "SETTINGS", [&] { settings.ExitSettingButton(); }, InputKey::Escape);
   avatar.hud.ExitPanal = dialog.root.SetActive(false);
   Object& window = *dialog.body.Parent();
   settings.qualityLabels = AddChoice(window, "Quality", "Quality", std::bind_front(&Settings::SetQuality, &settings));

@@ -65,8 +65,9 @@ void AddWayBack(PlayersUIManager& panel) {
   Button& open = kit::IconButton(panel.Self(), "SettingButton", At(anchor::kTopRight, {-14, -14}, Vec2(56)), Icon::Exit,
                                  {}, InputKey::Escape);
   panel.SettingButton = open.Self().SetActive(false);
-  const kit::Dialog dialog = kit::Modal(panel.Self(), "GoLobbyPanal", {520, 200}, "Back to the lobby?",
-                                        [&panel] { panel.GoLobbyPanal->SetActive(false); });
+  const kit::Dialog dialog = kit::Modal(
+      panel.Self(), "GoLobbyPanal", {520, 200}, "Back to the lobby?",
+      [&panel] { panel.GoLobbyPanal->SetActive(false); }, InputKey::Escape);
   panel.GoLobbyPanal = dialog.root.SetActive(false);
   open.onClick = kit::Show(dialog.root);
   kit::TextButton(dialog.body, "IWantGoLobby", Centered({260, 64}), "Lobby",

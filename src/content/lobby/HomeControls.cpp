@@ -71,8 +71,9 @@ void AddShopButtons(const Lobby& lobby) {
 void AddExit(const Lobby& lobby) {
   auto& quit = lobby.scene.Create("QuitGame").Add<QuitGame>();
   IconButton(lobby.controls, "Exit", At(anchor::kTopRight, {-20, -22}, Vec2(56)), Icon::Exit,
-             Invoke(quit, &QuitGame::ShowPanalExit), InputKey::Escape);
-  quit.PanalExit = Prompt(lobby.dialogs, "PanalExit", Icon::Exit, "QUIT", "Do you want to leave the game?",
+             Invoke(quit, &QuitGame::ShowPanalExit));
+  quit.PanalExit = Prompt(Layer(lobby.screens, "Exit", kExitOrder), "PanalExit", Icon::Exit, "QUIT",
+                          "Do you want to leave the game?",
                           {{"STAY", Invoke(quit, &QuitGame::HidePanalExit), theme::kGreen},
                            {"QUIT", Invoke(quit, &QuitGame::ExitNowwww), theme::kRed}});
 }
@@ -85,10 +86,10 @@ void AddHomeControls(const Lobby& lobby) {
   AddTitle(lobby);
   AddShopButtons(lobby);
   AddExit(lobby);
-  lobby.home.CanvasRateGame = Prompt(
-      lobby.dialogs, "CanvasRateGame", Icon::Star, "HAVING FUN?", "Rate the game and get 300 coins.",
-      {{"LATER", Invoke(lobby.home, &LobbyHomeSc::ExitRateButtonFromCanvasOnly), theme::kSlate, InputKey::Escape},
-       {"RATE", Invoke(lobby.home, &LobbyHomeSc::RateButtonFromCanvasOnly), theme::kGreen, InputKey::Return}});
+  lobby.home.CanvasRateGame =
+      Prompt(lobby.dialogs, "CanvasRateGame", Icon::Star, "HAVING FUN?", "Rate the game and get 300 coins.",
+             {{"LATER", Invoke(lobby.home, &LobbyHomeSc::ExitRateButtonFromCanvasOnly), theme::kSlate},
+              {"RATE", Invoke(lobby.home, &LobbyHomeSc::RateButtonFromCanvasOnly), theme::kGreen, InputKey::Return}});
 }
 
 }  // namespace zd::lobby

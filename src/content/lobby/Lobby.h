@@ -28,8 +28,8 @@ struct Lobby {
 
 namespace lobby {
 
-// The order of the canvases above the home screen.
-inline constexpr int kDialogOrder = 10, kLoadingOrder = 20, kStartUpOrder = 30;
+// The order of the canvases above the home screen. The back key's exit panel is above all of them.
+inline constexpr int kDialogOrder = 10, kLoadingOrder = 20, kStartUpOrder = 30, kExitOrder = 40;
 
 // Places on the stage, in its own coordinates.
 inline constexpr Vec3 kAloneSpot = lobbyViews::kFigureAlone;

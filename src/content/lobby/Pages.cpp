@@ -125,9 +125,9 @@ void AddExtras(const Lobby& lobby) {
     close();
   };
   launcher.DirectLight22 = lobby.scene.Find("Sun");
-  home.CanvasFixBlackScreen = Prompt(
-      lobby.dialogs, "CanvasFixBlackScreen", Icon::Lamp, "TOO DARK?", "Turn up the light in the lobby.",
-      {{"LATER", close, theme::kSlate, InputKey::Escape}, {"BRIGHTEN", brighten, theme::kGreen, InputKey::Return}});
+  home.CanvasFixBlackScreen =
+      Prompt(lobby.dialogs, "CanvasFixBlackScreen", Icon::Lamp, "TOO DARK?", "Turn up the light in the lobby.",
+             {{"LATER", close, theme::kSlate}, {"BRIGHTEN", brighten, theme::kGreen, InputKey::Return}});
 }
 
 }  // namespace

@@ -149,7 +149,7 @@ void AddShops(const Lobby& lobby) {
                                  theme::Outlined(48, kWhite, anchor::kLeft));
   character.TextCharChoss->Self().SetActive(false);
   character.x = IconButton(lobby.canvas, "ClosePage", At(anchor::kTopRight, {-20, -18}, Vec2(64)), Icon::Close,
-                           Invoke(character, &LobbyPlayer::exitselectCharacter), InputKey::Escape,
+                           Invoke(character, &LobbyPlayer::exitselectCharacter), InputKey::None,
                            theme::Raised(theme::kRed, theme::kRound))
                     .Self()
                     .SetActive(false);

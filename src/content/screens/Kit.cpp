@@ -133,15 +133,15 @@ Object& Scroller(Object& parent, std::string name, const Placement& where) {
   return content;
 }
 
-Dialog Modal(Object& parent, std::string name, Vec2 size, std::string title, Button::Action close) {
+Dialog Modal(Object& parent, std::string name, Vec2 size, std::string title, Button::Action close, InputKey closeKey) {
   Object& root = Panel(parent, std::move(name), Stretch(), {theme::kNight.WithAlpha(0.6f)});
   root.Add<FreesPointer>();
   Object& window = Panel(root, "Window", Centered(size));
   Label& heading = Text(window, "Title", TopStrip(0, kTitleHeight, kTitleHeight), std::move(title), {32, theme::kGold});
   Plate(window, "Rule", TopStrip(kTitleHeight, 2, kDialogMargin), {theme::kCard.color});
   if (close) {
-    IconButton(window, "Close", At(anchor::kTopRight, {-12, -10}, Vec2(50)), Icon::Close, std::move(close),
-               InputKey::Escape, theme::Raised(theme::kRed, theme::kRound));
+    IconButton(window, "Close", At(anchor::kTopRight, {-12, -10}, Vec2(50)), Icon::Close, std::move(close), closeKey,
+               theme::Raised(theme::kRed, theme::kRound));
   }
   return {root, Group(window, "Body", Inset(kDialogMargin, kTitleHeight + 16, kDialogMargin, kDialogMargin)), heading};
 }

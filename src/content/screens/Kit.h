@@ -56,8 +56,9 @@ struct Dialog {
   Object& body;  ///< The space under the title.
   Label& title;
 };
-/// With `close` it has a button "Close", which the escape key presses too.
-Dialog Modal(Object& parent, std::string name, Vec2 size, std::string title, Button::Action close = {});
+/// With `close` it has a button "Close", which `closeKey` presses too.
+Dialog Modal(Object& parent, std::string name, Vec2 size, std::string title, Button::Action close = {},
+             InputKey closeKey = InputKey::None);
 
 /// Actions for buttons.
 Button::Action Show(Object& object);

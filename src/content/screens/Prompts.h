@@ -11,7 +11,7 @@ struct Answer {
   std::string caption;
   Button::Action click;
   Color color = theme::kSlate;
-  InputKey key = InputKey::None;  ///< Escape for the answer that only closes the prompt, Return for going ahead.
+  InputKey key = InputKey::None;  ///< Return for going ahead.
 };
 
 /// A hidden dialog of one line and a row of buttons. With `close` it also has the close button of a `Modal`.

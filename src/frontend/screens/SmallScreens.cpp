@@ -2,6 +2,7 @@
 
 #include "common/Scenes.h"
 #include "platform/device/Device.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Client.h"
 #include "platform/ui/Label.h"
 #include "player/ChoiceMark.h"
@@ -15,6 +16,20 @@ void AppFPS::Awake() {
   Device& device = GetClient().Get<Device>();
   device.targetFrameRate = 50;
   device.screenNeverSleeps = true;
+}
+
+void QuitGame::Update() {
+  if (!IsShowPanal && GetClient().Get<Input>().WasPressed(kBackKey)) ShowPanalExit();
+}
+
+void QuitGame::ShowPanalExit() {
+  PanalExit->SetActive(true);
+  IsShowPanal = true;
+}
+
+void QuitGame::HidePanalExit() {
+  PanalExit->SetActive(false);
+  IsShowPanal = false;
 }
 
 void QuitGame::ExitNowwww() {

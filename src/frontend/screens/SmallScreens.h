@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/input/InputKey.h"
 #include "platform/scene/Object.h"
 
 // The one-purpose components of the start and lobby scenes.
@@ -25,15 +26,19 @@ class AppFPS final : public Component {
   void Awake() override;
 };
 
-/// Asks before the app is left. The scene binds the back key to the button that asks, so that an open page or dialog
-/// takes the key first; while the panel shows, the key does nothing.
+/// Asks before the app is left. The back key (Escape) asks, over whatever is open, and does nothing while the panel
+/// shows.
 class QuitGame final : public Component {
  public:
-  void ShowPanalExit() { PanalExit->SetActive(true); }
-  void HidePanalExit() { PanalExit->SetActive(false); }
+  static constexpr InputKey kBackKey = InputKey::Escape;
+
+  void Update() override;
+  void ShowPanalExit();
+  void HidePanalExit();
   void ExitNowwww();
 
   Handle<Object> PanalExit;
+  bool IsShowPanal = false;
 };
 
 /// Marks the panel that stands where adverts would be offered in the lobby. It does nothing.

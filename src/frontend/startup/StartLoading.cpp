@@ -18,10 +18,9 @@ constexpr int kGoodDeviceMegabytes = 2500;
 /// Shown as the whole, in megabytes, if the server announces no length.
 constexpr float kUsualFileSize = 97.5f;
 
-/// To one decimal, halves to even.
-float Megabytes(std::uint64_t bytes) { return std::nearbyint(bytes / 1000 / 100.0f) / 10; }
-
 }  // namespace
+
+float StartLoading::Megabytes(std::uint64_t bytes) { return std::nearbyint(bytes / 1000 / 100.0f) / 10; }
 
 std::filesystem::path StartLoading::PathObbFile(const Device& device, int appVersion) {
   return fmt::format("{0}/Android/obb/{1}/main.{2}.{1}.obb", device.externalStorage, device.appIdentifier, appVersion);

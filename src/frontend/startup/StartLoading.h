@@ -17,6 +17,9 @@ class StartLoading final : public Component {
  public:
   /// Where that version's expansion file is kept.
   static std::filesystem::path PathObbFile(const Device& device, int appVersion);
+  /// As the status line shows a download: megabytes of 1,000 whole kilobytes of 1,000 bytes, to one decimal, halves
+  /// to even.
+  static float Megabytes(std::uint64_t bytes);
 
   void Awake() override;
   void Start() override;

@@ -1,6 +1,7 @@
 #include "platform/ads/AdvertScreen.h"
 
 #include "platform/device/Device.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Client.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -44,6 +45,8 @@ void AdvertScreen::Awake() {
   close.Add<Image>(kPill);
   close.Add<Label>("Close");
   close.Add<Button>([this] { Close(); }).key = InputKey::Escape;
+  // Over the game, as the service's own screen would be, it keeps the keys from the game.
+  GetClient().Get<Input>().coveredBy = *this;
   GetClient().Get<Device>().OnPause(*this, [this](bool paused) {
     if (paused) advert_.Queue(&AdvertEvents::leftApplication);
   });

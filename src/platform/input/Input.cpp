@@ -24,7 +24,7 @@ bool Input::Happened(Kind kind, InputKey key) const {
 }
 
 bool Input::EndsPressOfThisFrame(const InputEvent& event) const {
-  if (event.kind == Kind::KeyUp) return WasPressed(event.key);
+  if (event.kind == Kind::KeyUp) return Happened(Kind::KeyDown, event.key);
   return event.kind == Kind::TouchUp && std::ranges::any_of(events_, [&](const InputEvent& earlier) {
            return earlier.kind == Kind::TouchDown && earlier.finger == event.finger;
          });
@@ -40,8 +40,8 @@ void Input::Apply(InputEvent event) {
     case Kind::KeyDown:
     case Kind::KeyUp: {
       const bool down = event.kind == Kind::KeyDown;
-      if (event.key == InputKey::None || (!down && !IsHeld(event.key))) return;
-      if (down && IsHeld(event.key)) event.kind = Kind::KeyRepeat;
+      if (event.key == InputKey::None || (!down && !Holds(event.key))) return;
+      if (down && Holds(event.key)) event.kind = Kind::KeyRepeat;
       held_[static_cast<size_t>(event.key)] = down;
       desktop_ = true;
       [[fallthrough]];

@@ -6,9 +6,12 @@
 
 #include "platform/input/InputKey.h"
 #include "platform/math/Math.h"
+#include "platform/scene/Handle.h"
 #include "platform/scene/System.h"
 
 namespace zd {
+
+class Component;
 
 /// Something that a finger, the mouse or the keyboard did. Positions are pixels from the screen's top left corner.
 struct InputEvent {
@@ -38,9 +41,10 @@ class Input final : public System {
 
   /// This frame's events in order. Those of keys and the wheel carry the mouse's position.
   const std::vector<InputEvent>& Events() const { return events_; }
-  bool IsHeld(InputKey key) const { return held_[static_cast<size_t>(key)]; }
-  bool WasPressed(InputKey key) const { return Happened(Kind::KeyDown, key); }
-  bool WasReleased(InputKey key) const { return Happened(Kind::KeyUp, key); }
+  // These tell of no key while a screen covers the game.
+  bool IsHeld(InputKey key) const { return !coveredBy && Holds(key); }
+  bool WasPressed(InputKey key) const { return !coveredBy && Happened(Kind::KeyDown, key); }
+  bool WasReleased(InputKey key) const { return !coveredBy && Happened(Kind::KeyUp, key); }
   /// WASD or the arrows: x to the right and y forward, each -1, 0 or 1.
   Vec2 MoveAxes() const;
   Vec2 MousePosition() const { return mouse_; }
@@ -55,12 +59,16 @@ class Input final : public System {
   bool cursorConfined = false;  ///< For game code to set: a free cursor cannot leave the window.
   bool mouseSteers = false;     ///< Set by the interface while the mouse works a drag field.
   bool wantsText = false;       ///< Set by the interface while an input field has the focus.
+  /// Set by a screen of the platform's own that covers the game, as an advert's does, for as long as it exists: the
+  /// game hears no key then. The interface still passes keys to the controls on top, which are that screen's.
+  Handle<Component> coveredBy;
 
   void Run(Phase phase) override;
 
  private:
   using Kind = InputEvent::Kind;
 
+  bool Holds(InputKey key) const { return held_[static_cast<size_t>(key)]; }
   bool Happened(Kind kind, InputKey key) const;
   bool EndsPressOfThisFrame(const InputEvent& event) const;
   void Apply(InputEvent event);
