@@ -3,7 +3,9 @@
 #include "common/Keys.h"
 #include "common/Tags.h"
 #include "content/scenes/GameCatalog.h"
+#include "harness/Home.h"
 #include "harness/Match.h"
+#include "harness/Skirmish.h"
 #include "platform/render/Quality.h"
 #include "platform/render/Terrain.h"
 #include "platform/ui/Label.h"
@@ -86,6 +88,25 @@ TEST(Settings, WithNothingStoredTheMiddleLevelsHoldAndThePanelMarksEachChoiceYel
     std::string marked = "WWW";
     marked[choice.level] = 'Y';
     EXPECT_EQ(Marks(me, choice.group), marked) << button;
+  }
+}
+
+TEST(Settings, ThePanelHidesTheCrosshairAndClosingItBringsItBackOnlyWithAGunDrawn) {
+  for (const bool armed : {false, true}) {
+    Rig rig{GameCatalog()};
+    ScriptedPlayer& me = *StartSkirmish(rig, 1)[0];
+    if (armed) {
+      Give(me, {"M416", "5.56mm"});
+      Press(rig, me, "Slot1");
+    }
+    const Object& crosshair = *me.Avatar().hud.GunPoint;
+    ASSERT_EQ(crosshair.IsActive(), armed);
+    me.Tap("SettingButtonn");
+    rig.Run(0.1);
+    EXPECT_FALSE(crosshair.IsActive()) << armed;
+    me.Tap("Close");
+    rig.Run(0.1);
+    EXPECT_EQ(crosshair.IsActive(), armed);
   }
 }
 
