@@ -14,6 +14,7 @@
 #include "player/PlayerSettingScriptNow.h"
 #include "world/bots/BotWaves.h"
 #include "world/bots/TakeAI.h"
+#include "world/fixtures/DoorScript.h"
 
 namespace zd {
 namespace {
@@ -177,6 +178,23 @@ TEST(StuckBot, TheCheckThatItIsStuckCountsFiveUnitsAsMoving) {
     ASSERT_TRUE(bot);
     bot->Get<NavAgent>().Warp(bot->Position() + Vec3{0, 0, shift});
     EXPECT_EQ(rig.RunUntil([&] { return keepHimClose(), !bot; }, 34), shift < 5) << shift;
+  }
+}
+
+TEST_F(DownedBot, OpensAShutDoorThatItWalksIntoOnceAndLeavesAnOpenOneOpen) {
+  ASSERT_TRUE(bot);
+  ASSERT_TRUE(rig.RunUntil([&] { return bot->Get<NavAgent>().IsEnabled(); }, 30));
+  const DoorScript& door = *me.client.scene.FindFirst<DoorScript>();
+  const Vec3 elsewhere = bot->Position();
+  for (const bool open : {true, false}) {
+    if (door.IsOpen != open) DoorScript::ChangeNamed(me.client.scene, door.Self().Name());
+    rig.Run(2.5);  // The swing is over.
+    bot->Get<NavAgent>().Warp(door.Self().Position());
+    // One toggle at most: a second would shut it again.
+    rig.Run(1);
+    EXPECT_TRUE(door.IsOpen) << open;
+    bot->Get<NavAgent>().Warp(elsewhere);
+    rig.Run(0.5);
   }
 }
 
