@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "combat/HealthScale.h"
 #include "combat/loot/LootRolls.h"
 #include "common/Keys.h"
 #include "common/Tags.h"
+#include "common/Weapons.h"
 #include "content/scenes/GameCatalog.h"
 #include "harness/Match.h"
 #include "harness/Skirmish.h"
@@ -12,6 +14,7 @@
 #include "player/PlayerSettingScriptNow.h"
 #include "world/bots/BotWaves.h"
 #include "world/bots/TakeAI.h"
+#include "world/fixtures/DoorScript.h"
 
 namespace zd {
 namespace {
@@ -175,6 +178,23 @@ TEST(StuckBot, TheCheckThatItIsStuckCountsFiveUnitsAsMoving) {
     ASSERT_TRUE(bot);
     bot->Get<NavAgent>().Warp(bot->Position() + Vec3{0, 0, shift});
     EXPECT_EQ(rig.RunUntil([&] { return keepHimClose(), !bot; }, 34), shift < 5) << shift;
+  }
+}
+
+TEST_F(DownedBot, OpensAShutDoorThatItWalksIntoOnceAndLeavesAnOpenOneOpen) {
+  ASSERT_TRUE(bot);
+  ASSERT_TRUE(rig.RunUntil([&] { return bot->Get<NavAgent>().IsEnabled(); }, 30));
+  const DoorScript& door = *me.client.scene.FindFirst<DoorScript>();
+  const Vec3 elsewhere = bot->Position();
+  for (const bool open : {true, false}) {
+    if (door.IsOpen != open) DoorScript::ChangeNamed(me.client.scene, door.Self().Name());
+    rig.Run(2.5);  // The swing is over.
+    bot->Get<NavAgent>().Warp(door.Self().Position());
+    // One toggle at most: a second would shut it again.
+    rig.Run(1);
+    EXPECT_TRUE(door.IsOpen) << open;
+    bot->Get<NavAgent>().Warp(elsewhere);
+    rig.Run(0.5);
   }
 }
 
@@ -378,6 +398,61 @@ TEST(HuntingBots, RunAtFourteenAndStopToShootFiftyToAHundredAndThirtyAway) {
   // Each draws its own distance, and forty of them spread over the range.
   EXPECT_LT(nearest, 60);
   EXPECT_GT(farthest, 120);
+}
+
+TEST(VictoriousBot, ReactsAtTheBodyWithAGunOfTheFirstEightThenStrollsToTheMiddleAndLooksAgain) {
+  bool danced = false, looted = false;
+  for (std::uint64_t seed = 1; !(danced && looted); ++seed) {
+    ASSERT_LE(seed, 20u) << "a dance one time in four, and otherwise a pause to loot";
+    Rig rig{GameCatalog(), {.seed = seed}};
+    ScriptedPlayer& me = *StartSkirmish(rig, 1)[0];
+    me.client.Get<Network>().InstantiateRoomObject(BotWaves::PlayerNotReal, OnStreet(20, 5) + kUp * 150.0f);
+    rig.Step();
+    const Handle<Object> bot = me.client.scene.FindWithTag(tags::kBot);
+    ASSERT_TRUE(bot);
+    TakeAI& ai = bot->Get<TakeAI>();
+    std::vector<int> shown;
+    ai.View().On(calls::SwitchWeaponHand, ai, [&](int, int weapon) { shown.push_back(weapon); });
+
+    // Stage direction: he stands before it, one hit from the end, until it hits him.
+    ASSERT_TRUE(rig.RunUntil(
+        [&] {
+          if (VitalityOf(me.Avatar().Health) == Vitality::Eliminated) return true;
+          if (bot->Get<CharacterController>().IsGrounded() && glm::distance(me.Position(), bot->Position()) > 12)
+            me.Place(bot->Position() + Vec3{8, 0, 0}, bot->Position());
+          me.Avatar().Health = -0.3f;
+          return false;
+        },
+        30))
+        << seed;
+    shown.clear();
+    const Vec3 body = me.Position(), middle = me.client.scene.FindWithTag(tags::kRoamingPoint)->Position();
+    ASSERT_GT(glm::distance(Flat(body), Flat(middle)), 30) << seed;
+
+    ASSERT_TRUE(rig.RunUntil([&] { return !shown.empty() && shown.back() != WeaponNumber::kEmptyHands; }, 15)) << seed;
+    const double reactedAt = rig.Now();
+    EXPECT_LE(glm::distance(bot->Position(), body), 5.5f) << seed;
+    const std::vector<int> firstEight{0, 1, 2, 3, 4, 5, 8, 9};
+    EXPECT_TRUE(std::ranges::find(firstEight, shown.back()) != firstEight.end()) << seed << ": " << shown.back();
+    // A dance shows empty hands, a pause to loot nothing.
+    ASSERT_LE(shown.size(), 2u) << seed;
+    const bool dance = shown.size() == 2;
+    if (dance) {
+      EXPECT_EQ(shown.front(), WeaponNumber::kEmptyHands) << seed;
+    }
+    (dance ? danced : looted) = true;
+
+    // It walks, not runs, toward the middle, and gives up on it 25 s after the reaction: with nobody left to hunt,
+    // it then goes, 2 s later on every copy.
+    rig.Run(1);
+    const Vec3 from = bot->Position();
+    rig.Run(2);
+    const Vec3 to = bot->Position();
+    EXPECT_NEAR(glm::length(Flat(to - from)) / 2, 8, 0.5f) << seed;
+    EXPECT_LT(glm::distance(Flat(to), Flat(middle)), glm::distance(Flat(from), Flat(middle))) << seed;
+    EXPECT_FALSE(rig.RunUntil([&] { return !bot; }, reactedAt + 26.9 - rig.Now())) << seed;
+    EXPECT_TRUE(rig.RunUntil([&] { return !bot; }, 0.3)) << seed;
+  }
 }
 
 }  // namespace
