@@ -21,6 +21,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
 #include "player/presentation/FireAndOtherEffect.h"
+#include "world/breakable/DamageTree.h"
 #include "world/fixtures/DoorScript.h"
 
 namespace zd {
@@ -302,6 +303,24 @@ TEST_F(Fight, AGrenadeReachesTwentyAndARocketTwentyThree) {
                            rocket.Get<RPGScript>().Target = centre;
                          }),
             std::pair(true, false));
+}
+
+TEST_F(Fight, ARocketFellsATreeInItsReachButAGrenadeLeavesItStanding) {
+  Scene& scene = me.client.scene;
+  DamageTree* tree = nullptr;
+  const auto away = [](const DamageTree& each) { return glm::distance(each.Self().Position(), OnStreet(0)); };
+  scene.ForEach<DamageTree>([&](DamageTree& each) {
+    if (each.IsTree && (!tree || away(each) < away(*tree))) tree = &each;
+  });
+  ASSERT_TRUE(tree);
+  const Vec3 blast = tree->Self().Position() + Vec3(5, 2, 0);
+  GrendleScropt::Toss(scene, GrenadeTemplate(), blast, kNoRotation, 0, 0);
+  ASSERT_TRUE(rig.RunUntil([&] { return scene.FindFirst<GrendleScropt>()->ExpoEffect->IsActive(); }, 1));
+  rig.Run(0.2);
+  ASSERT_FALSE(tree->IsBroken());
+  Object& rocket = scene.Instantiate(scene.FindFirst<FxMandid>()->RPGObject, blast);
+  rocket.Get<RPGScript>().Target = blast;
+  EXPECT_TRUE(rig.RunUntil([&] { return tree->IsBroken(); }, 1));
 }
 
 TEST_F(Fight, ARocketIsHarmlessForAQuarterSecondAndGoesOffHalfASecondAfterItArrives) {

@@ -208,19 +208,26 @@ struct HuntersAim : testing::Test {
   ScriptedPlayer &hunter = *hunt.players[0], &prey = *hunt.players[1];
 };
 
-TEST_F(HuntersAim, AutoFireLooksFiftySevenUnitsFromTheEyeThoughTheGunReachesSixty) {
+TEST_F(HuntersAim, AutoFireLooksFromSevenToFiftySevenUnitsFromTheEyeThoughTheGunReachesSixty) {
   hunter.Place(kOpenFloor, kOpenFloor + kForward);
   hunter.AimAt(kOpenFloor + Vec3(0, 4, 300));
   const Object& eye = *hunter.Avatar().CameraOregnal;
+  const auto eyeBehind = [&] { return glm::distance(Flat(eye.Position()), Flat(hunter.Position())); };
   rig.Await(
-      "the view to settle behind him",
-      [&] { return glm::distance(eye.Position(), hunter.Position()) < 10 && hunter.IsOnTarget(); }, 5);
+      "the view to settle behind him", [&] { return eyeBehind() < 10 && hunter.IsOnTarget(); }, 5);
   constexpr float kBodyRadius = 0.91f;
   struct Case {
     float reach;  // From the eye to the prey's near side.
     bool fired;
+    bool backToAWall;  // Which brings the eye up behind him, so that the prey can stand nearer than seven units.
   };
-  for (const Case c : {Case{58.5f, false}, {55, true}}) {
+  for (const Case c : {Case{58.5f, false, false}, {55, true, false}, {4, false, true}}) {
+    if (c.backToAWall) {
+      Scene& scene = hunter.client.scene;
+      scene.Build([&] { scene.Create("Wall", kOpenFloor + Vec3(0, 4, -2.5f)).Add<BoxCollider>(Vec3(20, 12, 0.5f)); });
+      rig.Await(
+          "the view to come up behind him", [&] { return eyeBehind() < 3; }, 3);
+    }
     const Vec3 across = Flat(eye.Forward()) / glm::length(Flat(eye.Forward()));
     const Vec3 spot = eye.Position() + across * (c.reach + kBodyRadius);
     prey.Place({spot.x, kOpenFloor.y, spot.z}, eye.Position());
@@ -228,12 +235,13 @@ TEST_F(HuntersAim, AutoFireLooksFiftySevenUnitsFromTheEyeThoughTheGunReachesSixt
     const auto seen = hunter.Avatar().LineOfSight(100);
     ASSERT_TRUE(seen && seen->object == &hunter.CopyOf(prey)->Self()) << c.reach;
     ASSERT_NEAR(seen->distance, c.reach, 0.5f);
+    const float health = prey.Avatar().Health;
     if (c.fired) {
       rig.Await(
-          "the prey to be hit", [&] { return prey.Avatar().Health < 1; }, 2);
+          "the prey to be hit", [&] { return prey.Avatar().Health < health; }, 2);
     } else {
       rig.Run(2);
-      EXPECT_EQ(prey.Avatar().Health, 1) << c.reach;
+      EXPECT_EQ(prey.Avatar().Health, health) << c.reach;
     }
   }
 }
