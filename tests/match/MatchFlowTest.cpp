@@ -20,6 +20,7 @@
 #include "player/AnPlayer.h"
 #include "player/CenterPlayersInMatchScript.h"
 #include "player/PlayerSettingScriptNow.h"
+#include "player/camera/CameraFollow.h"
 #include "player/camera/CubeForCamera.h"
 #include "world/NameScript.h"
 
@@ -148,7 +149,14 @@ TEST_F(MatchFlow, TheDoorOpensAtTwoThousandFiveHundredAndTheStickSteersTheFallAn
   EXPECT_GT(plane.Position().x, 2497);
   player.Tap("JumpButton");
   Await(avatar.drop.IjumpedAndImInAir, 1);
-  rig.Run(2.1);  // The stick comes back two seconds after the jump.
+  rig.Run(2.1);  // The stick and the look come back two seconds after the jump.
+
+  // In the air the view tilts up as far as 50 degrees, and the camera aims a third of the pitch over its anchor.
+  player.Swipe({0, 20});
+  rig.Run(2.5);
+  player.Rest();
+  EXPECT_EQ(avatar.AnimPlayer->rotX, -50);
+  EXPECT_NEAR(avatar.CameraOregnal->Get<CameraFollow>().height, -50 / 3.0f, 1e-4f);
 
   // A full stick forward: 45 units a second, times 1.1 falling and 1.7 under the glider.
   const auto forwardInASecond = [&] {
