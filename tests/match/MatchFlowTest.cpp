@@ -65,9 +65,13 @@ TEST_F(MatchFlow, InEuropeTheMasterWaitsForTheFullNumber) {
 
 TEST_F(MatchFlow, AnotherPlayerStartsTheMatchWhenTheMastersCountNeverRuns) {
   const auto players = Gather(2, [](Prefs& prefs) { prefs.Set(keys::CountPlayersToStartGame, 5); });
-  rig.Run(40);
+  Await(players[1]->Avatar().drop.IsStartGame, 10);
+  const double countEnded = rig.Now();
+  rig.Run(30);
   EXPECT_TRUE(players[0]->Sees("Waiting Players") && players[1]->Sees("Preparing.."));
-  Await(players[0]->Avatar().drop.IminPlane, 10);
+  // He gives the master 40 s, then calls everyone aboard 2 s later.
+  Await(players[0]->Avatar().drop.IminPlane, 15);
+  EXPECT_NEAR(rig.Now() - countEnded, 40 + 2, 0.1);
   EXPECT_FALSE(players[0]->client.Get<Network>().Room()->open);
 }
 
@@ -468,7 +472,7 @@ TEST_F(MatchFlow, AnEndPaysItsScoreInCoinsAndAddsPointsFromItsOwnRange) {
     ASSERT_EQ(avatar.CenterAllPlayer->SeeMyTeam(avatar.squad.MyRealyTeam), c.playersLeft) << c.end;
     // Many ends, each from its own draw, so that both ends of each range come out.
     std::set<int> coins, points;
-    for (std::uint64_t seed = 0; seed < 1000; ++seed) {
+    for (std::uint64_t seed = 0; seed < 2000; ++seed) {
       players[c.player]->client.random = Random(seed);
       avatar.results.myScoreeer = 0;
       avatar.results.IsGameEnd = false;
