@@ -161,6 +161,10 @@ TEST_F(MatchFlow, TheDoorOpensAtTwoThousandFiveHundredAndTheStickSteersTheFallAn
   player.Rest();
   EXPECT_EQ(avatar.AnimPlayer->rotX, -50);
   EXPECT_NEAR(avatar.CameraOregnal->Get<CameraFollow>().height, -50 / 3.0f, 1e-4f);
+  // The minimap stays up for the whole fall; only on the ground does its button put it away.
+  Press(rig, player, "HideMineMap");
+  rig.Run(Rig::kFrameSeconds);
+  EXPECT_TRUE(player.CanPress("MiniMapFrame"));
 
   // A full stick forward: 45 units a second, times 1.1 falling and 1.7 under the glider.
   const auto forwardInASecond = [&] {
