@@ -218,20 +218,39 @@ TEST_F(MatchFlow, AMatchTellsTheServerItIsOnlineEveryFortyFiveSeconds) {
   for (std::size_t i = 1; i < sent.size(); ++i) EXPECT_NEAR(sent[i] - sent[i - 1], 45, 0.05);
 }
 
-TEST_F(MatchFlow, AMasterWhoLandedBeforeHeBecameOneStartsTheZoneThirtySecondsAfterHisLanding) {
-  const auto players = Gather(2);
-  ScriptedPlayer &first = *players[0], &second = *players[1];
-  ASSERT_TRUE(first.client.Get<Network>().IsMasterClient());
-  Press(rig, second, "JumpButton");
-  Await(second.Avatar().drop.StopSendYourClother, 60);
-  const double landedAt = rig.Now();
-  rig.Quit(first.client);
-  const ManaBlue& zone = *second.client.scene.FindFirst<FxActiveBlueMap>()->BlueZone;
-  rig.Run(29.5 - (rig.Now() - landedAt));
-  ASSERT_TRUE(second.client.Get<Network>().IsMasterClient());
-  EXPECT_FALSE(zone.YesActiveMap);
-  rig.Run(1);
-  EXPECT_TRUE(zone.YesActiveMap);
+TEST_F(MatchFlow, AMasterWhoLandedBeforeHeBecameOneStartsTheZoneThirtyOrSeventySecondsAfterHisLanding) {
+  // Master by his 30 s check, he draws a place for the zone; master only by the 70 s one, he starts it where it is.
+  struct Case {
+    double masterLeavesAt, startsAt;
+    bool moved;
+  };
+  for (const Case& c : {Case{0, 30, true}, Case{31, 70, false}}) {
+    Rig rig{GameCatalog()};
+    const auto players = GatherOnIsland(rig, 2, [](Client& client) {
+      client.prefs.Set(keys::WaitTimeToStartGame, 5);
+      client.prefs.Set(keys::TimeCreateBotFloat, 3600);
+    });
+    ScriptedPlayer &first = *players[0], &second = *players[1];
+    ASSERT_TRUE(first.client.Get<Network>().IsMasterClient());
+    Press(rig, second, "JumpButton");
+    rig.Await(
+        "the landing", [&] { return second.Avatar().drop.StopSendYourClother; }, 60);
+    const double landedAt = rig.Now();
+    const ManaBlue& zone = *second.client.scene.FindFirst<FxActiveBlueMap>()->BlueZone;
+    const Vec3 placed = zone.Self().LocalPosition();
+    // Stage direction: the master is kept up in the air, so that he does not land and start the zone himself.
+    while (rig.Now() - landedAt < c.masterLeavesAt) {
+      if (first.Avatar().drop.IjumpedAndImInAir) first.Place(Flat(first.Position()) + kUp * 1500.0f);
+      rig.Run(1);
+    }
+    rig.Quit(first.client);
+    rig.Run(c.startsAt - 0.5 - (rig.Now() - landedAt));
+    ASSERT_TRUE(second.client.Get<Network>().IsMasterClient());
+    EXPECT_FALSE(zone.YesActiveMap) << c.startsAt;
+    rig.Run(1);
+    EXPECT_TRUE(zone.YesActiveMap) << c.startsAt;
+    EXPECT_EQ(zone.Self().LocalPosition() != placed, c.moved) << c.startsAt;
+  }
 }
 
 TEST_F(MatchFlow, TheRegistryRecountsWhoIsStillInTheMatchEveryThreeSeconds) {
