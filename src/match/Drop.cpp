@@ -61,7 +61,7 @@ void Drop::Board() {
 
   const AvatarHud& hud = avatar.hud;
   SetAllActive(std::array{hud.ArrowPlayer, hud.CanvasWhatIHaveWeapons, hud.JoyStickTool, hud.State1UI, hud.SpeeedButton,
-                          hud.SettingButtonn, hud.MiniMap},
+                          hud.SettingButtonn},
                false);
   // Leaving building mode brings the crouch button back, and it stays for the fall.
   if (avatar.building.IsModeBuilding) avatar.building.SetBuildingMode(false);
@@ -107,6 +107,7 @@ void Drop::ClearWaitingArea() {
 
 void Drop::Ride() {
   avatar.AnimPlayer->ImInAir();
+  avatar.hud.MiniMap->SetActive(false);
   const float x = AirPlane->Self().Position().x;
   if (x <= kDoorOpensAt && !JumpButton->IsActiveSelf()) {
     JumpButton->SetActive(true);
@@ -147,7 +148,7 @@ void Drop::Jump() {
   JumpButton->SetActive(false);
   SetAllActive(std::array{avatar.hud.JumpPlayerinEarthButton1, avatar.hud.handjoystick, avatar.hud.handjoystick2},
                false);
-  SetAllActive(std::array{avatar.hud.ArrowPlayer, avatar.hud.SettingButtonn, avatar.hud.MiniMap}, true);
+  SetAllActive(std::array{avatar.hud.ArrowPlayer, avatar.hud.SettingButtonn}, true);
 
   Timers& timers = avatar.timers;
   timers.After(2, "CanMoveandactivejoystick", [this] { avatar.stance.CanMoveandactivejoystick(); });
@@ -163,6 +164,7 @@ void Drop::ActiveRealMap() {
 void Drop::Fall() {
   avatar.animator->SetBool("IsMove", true);
   avatar.hud.SpreadCrosshair(true);
+  avatar.hud.MiniMap->SetActive(true);
   forinaircount -= avatar.DeltaTime();
   const bool grounded = avatar.Self().Get<CharacterController>().IsGrounded();
   if (RoundToInt(forinaircount) <= 0 && ImInGlider && grounded) return Land();

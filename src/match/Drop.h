@@ -21,7 +21,8 @@ class Drop : public AvatarPart {
   void Step();
   /// Leaves the aeroplane.
   void Jump();
-  /// For the minimap's own button. Only the next jump shows it again.
+  /// For the minimap's own button. The map is hidden in the aeroplane and shown throughout the fall, so the button
+  /// puts it away only on the ground.
   void HideMineMap();
 
   bool IsStartGame = false;   ///< The start count has run out.

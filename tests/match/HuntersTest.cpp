@@ -397,18 +397,31 @@ TEST_F(Hunters, TheCountTheRolesTheChecksAndTheNextRoundKeepTheirTimes) {
     EXPECT_NEAR(rig.Now() - roundFrom, swapAt, 0.1);
   }
 
-  // The next round is arranged 4.3 s after a result.
+  // Round one is checked every 3 s from 12 s on, so one who falls just after the swap is found at 123 s. The next
+  // round is arranged 4.3 s after the result.
   Kill(hunted);
   rig.Await(
       "the result", [&] { return rounds.WinsOf(1) == 1; }, 5);
   const double resultAt = rig.Now();
+  EXPECT_NEAR(resultAt - roundFrom, 123, 0.1);
   rig.Await(
       "round two", [&] { return rounds.Round() == 2; }, 6);
   EXPECT_NEAR(rig.Now() - resultAt, 4.3, 0.1);
 
-  // A round is first checked 12 s after its arrangement: one who fell as it went dark is counted then.
-  const double arrangedAt = rig.Now();
+  // Later rounds are checked every 5 s from 12 s after their arrangement.
+  const double secondArrangedAt = rig.Now();
   hunt.AwaitRound(2);
+  ASSERT_TRUE(rig.RunUntil([&] { return rig.Now() - secondArrangedAt >= 12.5; }, 10));
+  Kill(master);
+  rig.Await(
+      "team two's round", [&] { return rounds.WinsOf(2) == 1; }, 6);
+  EXPECT_NEAR(rig.Now() - secondArrangedAt, 17, 0.1);
+
+  // A round is first checked 12 s after its arrangement: one who fell as it went dark is counted then.
+  rig.Await(
+      "round three", [&] { return rounds.Round() == 3; }, 6);
+  const double arrangedAt = rig.Now();
+  hunt.AwaitRound(3);
   Kill(hunted);
   rig.Await(
       "the last result", [&] { return rounds.WinsOf(1) == 2; }, 12);

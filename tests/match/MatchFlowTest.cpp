@@ -20,6 +20,7 @@
 #include "player/AnPlayer.h"
 #include "player/CenterPlayersInMatchScript.h"
 #include "player/PlayerSettingScriptNow.h"
+#include "player/camera/CameraFollow.h"
 #include "player/camera/CubeForCamera.h"
 #include "world/NameScript.h"
 
@@ -64,9 +65,13 @@ TEST_F(MatchFlow, InEuropeTheMasterWaitsForTheFullNumber) {
 
 TEST_F(MatchFlow, AnotherPlayerStartsTheMatchWhenTheMastersCountNeverRuns) {
   const auto players = Gather(2, [](Prefs& prefs) { prefs.Set(keys::CountPlayersToStartGame, 5); });
-  rig.Run(40);
+  Await(players[1]->Avatar().drop.IsStartGame, 10);
+  const double countEnded = rig.Now();
+  rig.Run(30);
   EXPECT_TRUE(players[0]->Sees("Waiting Players") && players[1]->Sees("Preparing.."));
-  Await(players[0]->Avatar().drop.IminPlane, 10);
+  // He gives the master 40 s, then calls everyone aboard 2 s later.
+  Await(players[0]->Avatar().drop.IminPlane, 15);
+  EXPECT_NEAR(rig.Now() - countEnded, 40 + 2, 0.1);
   EXPECT_FALSE(players[0]->client.Get<Network>().Room()->open);
 }
 
@@ -148,7 +153,18 @@ TEST_F(MatchFlow, TheDoorOpensAtTwoThousandFiveHundredAndTheStickSteersTheFallAn
   EXPECT_GT(plane.Position().x, 2497);
   player.Tap("JumpButton");
   Await(avatar.drop.IjumpedAndImInAir, 1);
-  rig.Run(2.1);  // The stick comes back two seconds after the jump.
+  rig.Run(2.1);  // The stick and the look come back two seconds after the jump.
+
+  // In the air the view tilts up as far as 50 degrees, and the camera aims a third of the pitch over its anchor.
+  player.Swipe({0, 20});
+  rig.Run(2.5);
+  player.Rest();
+  EXPECT_EQ(avatar.AnimPlayer->rotX, -50);
+  EXPECT_NEAR(avatar.CameraOregnal->Get<CameraFollow>().height, -50 / 3.0f, 1e-4f);
+  // The minimap stays up for the whole fall; only on the ground does its button put it away.
+  Press(rig, player, "HideMineMap");
+  rig.Run(Rig::kFrameSeconds);
+  EXPECT_TRUE(player.CanPress("MiniMapFrame"));
 
   // A full stick forward: 45 units a second, times 1.1 falling and 1.7 under the glider.
   const auto forwardInASecond = [&] {
@@ -202,20 +218,39 @@ TEST_F(MatchFlow, AMatchTellsTheServerItIsOnlineEveryFortyFiveSeconds) {
   for (std::size_t i = 1; i < sent.size(); ++i) EXPECT_NEAR(sent[i] - sent[i - 1], 45, 0.05);
 }
 
-TEST_F(MatchFlow, AMasterWhoLandedBeforeHeBecameOneStartsTheZoneThirtySecondsAfterHisLanding) {
-  const auto players = Gather(2);
-  ScriptedPlayer &first = *players[0], &second = *players[1];
-  ASSERT_TRUE(first.client.Get<Network>().IsMasterClient());
-  Press(rig, second, "JumpButton");
-  Await(second.Avatar().drop.StopSendYourClother, 60);
-  const double landedAt = rig.Now();
-  rig.Quit(first.client);
-  const ManaBlue& zone = *second.client.scene.FindFirst<FxActiveBlueMap>()->BlueZone;
-  rig.Run(29.5 - (rig.Now() - landedAt));
-  ASSERT_TRUE(second.client.Get<Network>().IsMasterClient());
-  EXPECT_FALSE(zone.YesActiveMap);
-  rig.Run(1);
-  EXPECT_TRUE(zone.YesActiveMap);
+TEST_F(MatchFlow, AMasterWhoLandedBeforeHeBecameOneStartsTheZoneThirtyOrSeventySecondsAfterHisLanding) {
+  // Master by his 30 s check, he draws a place for the zone; master only by the 70 s one, he starts it where it is.
+  struct Case {
+    double masterLeavesAt, startsAt;
+    bool moved;
+  };
+  for (const Case& c : {Case{0, 30, true}, Case{31, 70, false}}) {
+    Rig rig{GameCatalog()};
+    const auto players = GatherOnIsland(rig, 2, [](Client& client) {
+      client.prefs.Set(keys::WaitTimeToStartGame, 5);
+      client.prefs.Set(keys::TimeCreateBotFloat, 3600);
+    });
+    ScriptedPlayer &first = *players[0], &second = *players[1];
+    ASSERT_TRUE(first.client.Get<Network>().IsMasterClient());
+    Press(rig, second, "JumpButton");
+    rig.Await(
+        "the landing", [&] { return second.Avatar().drop.StopSendYourClother; }, 60);
+    const double landedAt = rig.Now();
+    const ManaBlue& zone = *second.client.scene.FindFirst<FxActiveBlueMap>()->BlueZone;
+    const Vec3 placed = zone.Self().LocalPosition();
+    // Stage direction: the master is kept up in the air, so that he does not land and start the zone himself.
+    while (rig.Now() - landedAt < c.masterLeavesAt) {
+      if (first.Avatar().drop.IjumpedAndImInAir) first.Place(Flat(first.Position()) + kUp * 1500.0f);
+      rig.Run(1);
+    }
+    rig.Quit(first.client);
+    rig.Run(c.startsAt - 0.5 - (rig.Now() - landedAt));
+    ASSERT_TRUE(second.client.Get<Network>().IsMasterClient());
+    EXPECT_FALSE(zone.YesActiveMap) << c.startsAt;
+    rig.Run(1);
+    EXPECT_TRUE(zone.YesActiveMap) << c.startsAt;
+    EXPECT_EQ(zone.Self().LocalPosition() != placed, c.moved) << c.startsAt;
+  }
 }
 
 TEST_F(MatchFlow, TheRegistryRecountsWhoIsStillInTheMatchEveryThreeSeconds) {
@@ -460,7 +495,7 @@ TEST_F(MatchFlow, AnEndPaysItsScoreInCoinsAndAddsPointsFromItsOwnRange) {
     ASSERT_EQ(avatar.CenterAllPlayer->SeeMyTeam(avatar.squad.MyRealyTeam), c.playersLeft) << c.end;
     // Many ends, each from its own draw, so that both ends of each range come out.
     std::set<int> coins, points;
-    for (std::uint64_t seed = 0; seed < 1000; ++seed) {
+    for (std::uint64_t seed = 0; seed < 2000; ++seed) {
       players[c.player]->client.random = Random(seed);
       avatar.results.myScoreeer = 0;
       avatar.results.IsGameEnd = false;

@@ -190,21 +190,42 @@ TEST_F(Stances, AFlickTurnsNoFurtherThanEighteenPixelsAFrameToTheRightOrNineteen
   }
 }
 
-TEST_F(Stances, TheViewTiltsByTheDragWithinItsStancesBounds) {
+TEST_F(Stances, TheViewTiltsByTheDragWithinItsStancesBoundsAndTheCameraRisesWithIt) {
+  const auto cameraRise = [&] { return avatar.CameraOregnal->Position().y - avatar.camerawork->Self().Position().y; };
+  // The camera stands a tenth of the pitch over its anchor, or a twentieth lying down.
   struct Case {
     const char* stance;
     float pixelsPerFrame;
-    float pitch;
+    float pitch, rise;
   };
-  const Case cases[] = {{"standing", 20, -22}, {"standing", -20, 40}, {"prone", 20, -18}, {"prone", -20, 28}};
+  const Case cases[] = {
+      {"standing", 20, -22, -2.2f}, {"standing", -20, 40, 4}, {"prone", 20, -18, -0.9f}, {"prone", -20, 28, 1.4f}};
   for (const Case& c : cases) {
     if (avatar.stance.IsProno() != (c.stance == std::string_view("prone"))) Press(rig, me, "State2UI");
     me.Swipe({0, c.pixelsPerFrame});
     rig.Run(4);
     EXPECT_EQ(avatar.AnimPlayer->rotX, c.pitch) << c.stance << " " << c.pixelsPerFrame;
+    EXPECT_NEAR(cameraRise(), c.rise, 0.02f) << c.stance << " " << c.pixelsPerFrame;
     me.Rest();
     rig.Run(0.2);
   }
+
+  // Standing again, a drag down of a pixel a frame: each frame aims the sensitivity (14) times the drag and the
+  // frame's time beyond where the view is, and the view eases a tenth of a second towards that.
+  Press(rig, me, "State2UI");
+  avatar.AnimPlayer->SenUpDown = 14;
+  constexpr int kWarmFrames = 15, kFrames = 50;
+  float eased = 0, easing = 0, easedBefore = 0;
+  for (int frame = 0; frame < kWarmFrames + kFrames; ++frame) {
+    if (frame == kWarmFrames) easedBefore = eased;
+    eased = SmoothDamp(eased, eased + 14 * Rig::kFrameSeconds, easing, 0.1f, Rig::kFrameSeconds);
+  }
+  me.Swipe({0, -1});
+  rig.Run(kWarmFrames * Rig::kFrameSeconds);
+  const float before = avatar.AnimPlayer->rotX;
+  rig.Run(kFrames * Rig::kFrameSeconds);
+  EXPECT_NEAR(avatar.AnimPlayer->rotX - before, eased - easedBefore, 0.1f);
+  me.Rest();
 }
 
 TEST_F(Stances, EachStanceWalksAtItsOwnPaceForwardAndSideways) {

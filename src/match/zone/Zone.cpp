@@ -15,18 +15,18 @@ constexpr float kDamagePerTick = 0.03f;
 }  // namespace
 
 void Zone::Land() {
-  StartIfMaster();
-  avatar.timers.After(30, "CheckIfImasterAndPlayerNotCircleBlue", [this] { StartIfMaster(); });
+  StartIfMaster(true);
+  avatar.timers.After(30, "CheckIfImasterAndPlayerNotCircleBlue", [this] { StartIfMaster(true); });
   // Repeated, since a master who has yet to land may leave at any time.
-  avatar.timers.Every(70, 70, "ReapaetCheckIfBlueAndNagesActive", [this] { StartIfMaster(); });
+  avatar.timers.Every(70, 70, "ReapaetCheckIfBlueAndNagesActive", [this] { StartIfMaster(false); });
 }
 
-void Zone::StartIfMaster() {
+void Zone::StartIfMaster(bool drawsLayout) {
   if (!avatar.Net().IsMasterClient()) return;
   auto* relay = avatar.GetScene().FindFirst<FxActiveBlueMap>();
   if (relay && !relay->BlueZone->YesActiveMap) {
-    const int layout = avatar.GetClient().random.Int(1, FxActiveBlueMap::kLayoutCount);
-    relay->View().Send(calls::ActiveBlueZone, To::All, true, layout);
+    if (drawsLayout) RandomNumber = avatar.GetClient().random.Int(1, FxActiveBlueMap::kLayoutCount);
+    relay->View().Send(calls::ActiveBlueZone, To::All, true, RandomNumber);
   }
   if (avatar.fxManeger && !avatar.SCS->IsStartNagesPlayers)
     avatar.fxManeger->View().Send(calls::StartNages, To::All, true);

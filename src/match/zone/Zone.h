@@ -27,10 +27,12 @@ class Zone : public AvatarPart {
 
  private:
   bool NoticesCrossings() const;
-  /// On the master: starts the zone and the fall of the population, unless they are running.
-  void StartIfMaster();
+  /// On the master: starts the zone and the fall of the population, unless they are running. The zone goes to a
+  /// layout drawn now, or else to the last one drawn.
+  void StartIfMaster(bool drawsLayout);
 
   bool CanCheckStay = false;
+  int RandomNumber = 0;  ///< The layout last drawn; 0, until one is, leaves the zone where the scene put it.
 };
 
 }  // namespace zd
