@@ -2,6 +2,7 @@
 
 #include "common/Profile.h"
 #include "common/Scenes.h"
+#include "content/models/Items.h"
 #include "content/scenes/GameCatalog.h"
 #include "frontend/home/LobbyHomeSc.h"
 #include "frontend/home/ManState.h"
@@ -15,6 +16,7 @@
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/text/Arabic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -380,10 +382,16 @@ TEST(Home, ABoughtWeaponSkinIsWornAndEveryTileShowsWhetherItIsOwned) {
   EXPECT_EQ(profile::Coins(prefs), 0) << "for nothing";
 
   Press(rig, player, "Weapons");
+  EXPECT_EQ(offer(), "SELECT OWNED");
+  EXPECT_EQ(shop.Weapon->materials, std::vector{WeaponSkins()[0]}) << "a choice takes the preview back to the first";
   Press(rig, player, "Style3");
   Press(rig, player, "BuyOrSelect");
   EXPECT_EQ(prefs.Get(keys::PlayerWeaponStyle), 2) << "too few coins";
   EXPECT_TRUE(player.Sees("BUY COINS"));
+  Press(rig, player, "ClosePage");
+  Press(rig, player, "Weapons");
+  EXPECT_EQ(offer(), "BUY 1000") << "the shop opens again on the skin last previewed";
+  EXPECT_EQ(shop.Weapon->materials, std::vector{WeaponSkins()[2]});
 }
 
 TEST(Home, TheSmallScreensKeepTheirTimesAndColours) {

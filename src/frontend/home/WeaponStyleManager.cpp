@@ -47,6 +47,8 @@ void WeaponStyleManager::ButtonPressedNooow() {
   Prefs& prefs = GetClient().prefs;
   if (IsCurrentStyleOwned) {
     prefs.Set(keys::PlayerWeaponStyle, CurrectNumberStyle);
+    // The preview goes back to the first skin with what the button would choose.
+    PreviewFirstStyle();
     PlayLobby->exitselectCharacter();
     return;
   }

@@ -35,8 +35,8 @@ class PressSytleWeapon final : public Component {
 /// The weapon-skin shop: a preview, and one button that buys or selects what is previewed.
 class WeaponStyleManager final : public Component {
  public:
-  /// The shop opens on the first skin.
-  void OnEnable() override { ChangeStyleWeapon(firstMaterial, 1, true, 0); }
+  /// The shop first opens on the first skin, and later on the one last previewed.
+  void Start() override { PreviewFirstStyle(); }
 
   void ChangeStyleWeapon(MaterialRef material, int number, bool owned, int price);
   void ButtonPressedNooow();
@@ -48,6 +48,7 @@ class WeaponStyleManager final : public Component {
   Handle<LobbyPlayer> PlayLobby;
 
  private:
+  void PreviewFirstStyle() { ChangeStyleWeapon(firstMaterial, 1, true, 0); }
   void ShowOffer();
 
   int CurrectNumberStyle = 1;
