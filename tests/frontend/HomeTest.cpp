@@ -18,6 +18,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/text/Arabic.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 
@@ -81,6 +82,8 @@ TEST(Home, TheBackKeyAsksToQuitOverEveryPageAndPromptAndStayLeavesThemAsTheyWere
                         {{"Profile"}, "Close", "Close"},
                         {{"Extras", "Repair"}, "BRIGHTEN", "LATER"},
                         {{"Start"}, "BattleRoyale", "Close"}};
+  const Object& exit = *player.client.scene.Find("ControlPanel")->FindChild("Exit");
+  EXPECT_EQ(exit.Get<Button>().key, QuitGame::kBackKey) << "the exit button shows the back key";
   const auto& character = player.client.scene.Find("Character")->Get<LobbyPlayer>();
   for (const Case& each : cases) {
     SCOPED_TRACE(each.stillThere);
@@ -96,6 +99,8 @@ TEST(Home, TheBackKeyAsksToQuitOverEveryPageAndPromptAndStayLeavesThemAsTheyWere
     EXPECT_EQ(character.numClothechar, skin);
     if (!each.close.empty()) Press(rig, player, each.close);
   }
+  player.client.scene.FindFirst<LoadingManager>()->LoadingStartGameForMatch();
+  rig.Step();
   Strike(rig, player, InputKey::Escape);
   Press(rig, player, "QUIT");
   EXPECT_TRUE(player.client.Get<Device>().quitRequested);

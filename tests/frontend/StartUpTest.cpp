@@ -8,12 +8,14 @@
 #include "common/Tags.h"
 #include "content/scenes/GameCatalog.h"
 #include "frontend/home/LobbyHomeSc.h"
+#include "frontend/screens/SmallScreens.h"
 #include "frontend/startup/ServerConfig.h"
 #include "frontend/startup/SignUp.h"
 #include "frontend/startup/StartLoading.h"
 #include "frontend/startup/StartScaneSetting.h"
 #include "harness/Home.h"
 #include "platform/device/Device.h"
+#include "platform/input/Input.h"
 #include "platform/render/Quality.h"
 #include "platform/ui/Label.h"
 #include "world/NameScript.h"
@@ -228,6 +230,13 @@ TEST_F(StartUp, TheNameCheckCountsANameFreeOnlyByNewWithUpToTwoBlanksBefore) {
 TEST_F(StartUp, StayingAfterClosingTheSignUpLeadsBackToItNotHome) {
   client.prefs = {};
   client.LoadScene(scenes::kLobby);
+  Press(rig, player, "Nickname");
+  Input& keys = client.Get<Input>();
+  keys.Press(QuitGame::kBackKey);
+  rig.Step();
+  keys.Release(QuitGame::kBackKey);
+  Press(rig, player, "STAY");
+  EXPECT_TRUE(player.CanPress("SIGN UP")) << "the back key asks over the sign-up, which stays";
   Press(rig, player, "Close");
   Press(rig, player, "STAY");
   rig.Run(2);

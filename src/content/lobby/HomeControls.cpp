@@ -70,8 +70,9 @@ void AddShopButtons(const Lobby& lobby) {
 
 void AddExit(const Lobby& lobby) {
   auto& quit = lobby.scene.Create("QuitGame").Add<QuitGame>();
+  // The button wears the back key's cap; the key itself asks wherever the player is.
   IconButton(lobby.controls, "Exit", At(anchor::kTopRight, {-20, -22}, Vec2(56)), Icon::Exit,
-             Invoke(quit, &QuitGame::ShowPanalExit));
+             Invoke(quit, &QuitGame::ShowPanalExit), QuitGame::kBackKey);
   quit.PanalExit = Prompt(Layer(lobby.screens, "Exit", kExitOrder), "PanalExit", Icon::Exit, "QUIT",
                           "Do you want to leave the game?",
                           {{"STAY", Invoke(quit, &QuitGame::HidePanalExit), theme::kGreen},
