@@ -125,6 +125,20 @@ TEST_F(Matchmaking, ALostConnectionInAMatchSceneLeadsBackToTheLobby) {
   AwaitScene(bo, scenes::kLobby);
 }
 
+TEST_F(Matchmaking, ABattleRoyaleSceneSendsAClientStillConnectingBackToTheLobbyASecondAfterItStarts) {
+  Client& cy = AddPlayer(rig, "Cy");
+  rig.Unplug(cy);
+  cy.Get<Network>().Connect("eu", "5");
+  cy.LoadScene(scenes::kIslandLush);
+  rig.Step();
+  ASSERT_EQ(cy.scene.Index(), scenes::kIslandLush);
+  rig.Run(0.9);
+  EXPECT_EQ(cy.scene.Index(), scenes::kIslandLush) << "the room check waits a second";
+  ASSERT_EQ(cy.Get<Network>().State(), NetworkState::Connecting);
+  rig.Await(
+      "the lobby", [&] { return cy.scene.Index() == scenes::kLobby; }, 0.2);
+}
+
 TEST(Ping, ItsColourFollowsItsBand) {
   struct Case {
     int latencyMs;
