@@ -266,6 +266,34 @@ TEST_F(StartUp, ASignUpMeasuresTheFrameRateForSixSecondsAndChoosesTheQuality) {
   EXPECT_EQ(client.Get<Quality>().level, Quality::kHigh);
 }
 
+TEST_F(StartUp, TheQualityFollowsTheAverageOfTheSixSecondsMeasured) {
+  struct Case {
+    std::array<int, 6> framesPerSecond;  ///< In each second of the measure.
+    std::string_view quality;
+  };
+  const Case cases[] = {{{60, 60, 60, 22, 22, 22}, "High"},
+                        {{22, 22, 22, 60, 60, 60}, "High"},
+                        {{25, 25, 25, 25, 25, 25}, "Medium"},
+                        {{15, 15, 15, 15, 15, 15}, "Low"}};
+  int signUps = 0;
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.quality);
+    client.prefs = {};
+    client.LoadScene(scenes::kLobby);
+    Press(rig, player, "Nickname");
+    player.Type(fmt::format("Newcomer{}", ++signUps));
+    Press(rig, player, "SIGN UP");
+    rig.Await(
+        "the nickname taken", [&] { return client.prefs.Has(keys::IsFirstOpen); }, 10);
+    // The device alone, at its own pace.
+    for (const int rate : each.framesPerSecond) {
+      for (int frame = 0; frame < rate; ++frame) client.Tick(1.0f / rate);
+    }
+    client.Tick(1.0f / each.framesPerSecond.back());
+    EXPECT_EQ(client.prefs.Get(keys::Quality), each.quality);
+  }
+}
+
 TEST_F(StartUp, TheSignUpButtonRefusesAnEmptyNameAndTheFieldHoldsWhatTheServerTakes) {
   client.prefs = {};
   client.LoadScene(scenes::kLobby);
